@@ -1,0 +1,75 @@
+// What one frame draws, in reference pixels (1080 x 1920, y down), in drawing order.
+// The world and the interface fill it; a renderer (SDL window or offscreen) executes it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/Vec2.h"
+
+namespace qb {
+
+/// A sprite registered in the SpriteLibrary; 0 is no sprite.
+struct SpriteId {
+    std::uint32_t value = 0;
+    constexpr explicit operator bool() const { return value != 0; }
+    constexpr bool operator==(const SpriteId&) const = default;
+};
+
+struct SpriteDraw {
+    SpriteId sprite;
+    Vec2 position;              ///< where the sprite's pivot lands
+    Vec2 size;                  ///< drawn size
+    Vec2 pivot{0.5f, 0.5f};     ///< 0..1 within the sprite, from its top left
+    float rotation = 0.0f;      ///< degrees, clockwise on screen
+    Color tint = Color::White();
+    bool flipX = false;
+    bool flipY = false;
+};
+
+/// A stretch of text in one style.
+struct TextRun {
+    std::string text;
+    Color color = Color::White();
+    bool bold = false;
+    bool italic = false;
+};
+
+enum class TextAlign { Start, Center, End };
+
+struct TextDraw {
+    std::vector<TextRun> runs;
+    Vec2 boxPosition;           ///< top left of the box the text is laid out in
+    Vec2 boxSize;
+    float fontSize = 48.0f;     ///< line height in reference pixels
+    TextAlign horizontal = TextAlign::Center;
+    TextAlign vertical = TextAlign::Center;
+    bool wrap = true;           ///< wrap at the box width; otherwise shrink to fit it
+    float alpha = 1.0f;         ///< multiplies every run's alpha
+    Color outline = Color::Clear();  ///< drawn around the glyphs when its alpha is above 0
+    float outlineWidth = 0.0f;
+};
+
+struct DrawCommand {
+    enum class Kind { Sprite, Text };
+    Kind kind = Kind::Sprite;
+    SpriteDraw sprite;
+    TextDraw text;
+};
+
+class DrawList {
+public:
+    Color clearColor = Color::Hex(0x9FD8EF);
+
+    void Add(const SpriteDraw& sprite) { commands_.push_back({DrawCommand::Kind::Sprite, sprite, {}}); }
+    void Add(TextDraw text) { commands_.push_back({DrawCommand::Kind::Text, {}, std::move(text)}); }
+    void Clear() { commands_.clear(); }
+    const std::vector<DrawCommand>& commands() const { return commands_; }
+
+private:
+    std::vector<DrawCommand> commands_;
+};
+
+}  // namespace qb

@@ -1,0 +1,77 @@
+// Pointer, touches and the back key as the game reads them, fed by the window or the script driver.
+// Positions are in reference pixels: 1080 x 1920 portrait, origin at the top left, y down.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Vec2.h"
+
+namespace qb {
+
+enum class EditKey { Backspace, Enter };
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;
+};
+
+class Input {
+public:
+    static constexpr Vec2 kReferenceSize{1080.0f, 1920.0f};
+
+    // --- fed by the platform, between frames ---
+    void FingerDown(int fingerId, Vec2 position);
+    void FingerMove(int fingerId, Vec2 position);
+    void FingerUp(int fingerId, Vec2 position);
+    void BackKey() { backQueued_ = true; }
+    /// Text typed on the keyboard (UTF-8) and editing keys, for a focused text field.
+    void TypeText(std::string_view utf8) { typedQueued_ += utf8; }
+    void PressEditKey(EditKey key) { editKeysQueued_.push_back(key); }
+    /// Applies what arrived since the last frame; called once at the start of every frame.
+    void BeginFrame();
+
+    // --- read by the game ---
+    /// The primary pointer (the first finger down) went down in this frame.
+    bool PointerPressedThisFrame() const { return pointerPressed_; }
+    bool PointerHeld() const { return !touches_.empty(); }
+    Vec2 PointerPosition() const { return pointerPosition_; }
+    const std::vector<Touch>& Touches() const { return touches_; }
+    bool BackPressedThisFrame() const { return backPressed_; }
+    const std::string& TypedTextThisFrame() const { return typed_; }
+    const std::vector<EditKey>& EditKeysThisFrame() const { return editKeys_; }
+    /// A text field asks for the on-screen keyboard (or desktop text input) while it has focus.
+    void SetTextInputWanted(bool wanted) { textInputWanted_ = wanted; }
+    bool TextInputWanted() const { return textInputWanted_; }
+    /// Whether the given finger (or, with -1, the primary pointer) is over an interface element.
+    bool IsPointerOverInterface(int fingerId = -1) const;
+
+    /// The interface registers its hit test here.
+    void SetInterfaceHitTest(std::function<bool(Vec2)> hitTest) { hitTest_ = std::move(hitTest); }
+
+private:
+    struct Pending {
+        enum class Kind { Down, Move, Up } kind;
+        int fingerId;
+        Vec2 position;
+    };
+    Touch* FindTouch(int fingerId);
+
+    std::vector<Pending> pending_;
+    std::vector<Touch> touches_;
+    Vec2 pointerPosition_;
+    bool pointerPressed_ = false;
+    bool backQueued_ = false;
+    bool backPressed_ = false;
+    std::string typedQueued_, typed_;
+    std::vector<EditKey> editKeysQueued_, editKeys_;
+    bool textInputWanted_ = false;
+    std::function<bool(Vec2)> hitTest_;
+};
+
+}  // namespace qb

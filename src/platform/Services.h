@@ -1,0 +1,26 @@
+// What the platform lends the scene: time, randomness, input, the store, physics, audio, the clock.
+#pragma once
+
+#include "platform/GameTime.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+
+namespace qb {
+
+class Clock;
+class KeyValueStore;
+class PhysicsSystem;
+class AudioMixer;
+
+struct Services {
+    GameTime time;
+    Random random;
+    Input input;
+    Clock* clock = nullptr;
+    KeyValueStore* store = nullptr;
+    PhysicsSystem* physics = nullptr;  ///< none in scenes that need no physics
+    AudioMixer* audio = nullptr;       ///< none in scenes that need no sound
+    bool quitRequested = false;        ///< set by the game to quit; the loop ends after the frame
+};
+
+}  // namespace qb
