@@ -1,2 +1,20 @@
-// Entry point of the game.
-int main() { return 0; }
+// Entry point of the game: parses the launch options and runs the app.
+#include <iostream>
+
+#include "app/App.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = qb::LaunchOptions::Parse(args, error);
+    if (!options) {
+        std::cerr << "quillby: " << error << '\n' << qb::LaunchOptions::Usage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << qb::LaunchOptions::Usage();
+        return 0;
+    }
+    qb::App app(std::move(*options));
+    return app.Run();
+}

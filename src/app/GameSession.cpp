@@ -1,0 +1,25 @@
+#include "app/GameSession.h"
+
+#include "app/SceneBuilder.h"
+
+namespace qb {
+
+GameSession::GameSession(const Platform& platform, std::uint64_t seed, SceneKind kind) {
+    services_.random.Seed(seed);
+    services_.store = platform.store;
+    services_.clock = platform.clock;
+    services_.audio = platform.audio;
+    scene_ = std::make_unique<Scene>(services_);
+    if (kind == SceneKind::Demo) {
+        SceneBuilder::BuildDemo(*this);
+    } else {
+        SceneBuilder::BuildGame(*this);
+    }
+}
+
+GameSession::~GameSession() {
+    // The scene goes first: its components may still reach the services while they shut down.
+    scene_.reset();
+}
+
+}  // namespace qb

@@ -1,0 +1,52 @@
+// One launch of the game: its services, physics, interface and scene, from start-up to quitting.
+// A relaunch ends one session (its quit handlers run) and starts the next on the same store.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Scene.h"
+#include "platform/Services.h"
+
+namespace qb {
+
+class Clock;
+class KeyValueStore;
+class AudioMixer;
+
+/// What outlives a session: the store, the clock and the audio.
+struct Platform {
+    KeyValueStore* store = nullptr;
+    Clock* clock = nullptr;
+    AudioMixer* audio = nullptr;
+};
+
+class GameSession {
+public:
+    enum class SceneKind { Game, Demo };
+
+    GameSession(const Platform& platform, std::uint64_t seed, SceneKind kind);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    Scene& scene() { return *scene_; }
+    Services& services() { return services_; }
+
+    /// Everything of one frame up to drawing; FinishFrame ends it.
+    void Tick(float frameSeconds) { scene_->Tick(frameSeconds); }
+    void FinishFrame() { scene_->FinishFrame(); }
+    void Quit() { scene_->Quit(); }
+
+    /// Filled by the scene builder: adds the game's own state (game state, area) to `state`.
+    std::function<void(nlohmann::json&)> describeState;
+
+private:
+    Services services_;
+    std::unique_ptr<Scene> scene_;
+};
+
+}  // namespace qb

@@ -1,0 +1,24 @@
+// Command-line options of the game binary.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qb {
+
+struct LaunchOptions {
+    bool headless = false;
+    bool demo = false;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> script;  ///< a file, or "-" for standard input
+    std::optional<std::string> save;    ///< a file, or ":memory:" for a store that lives in memory
+    bool help = false;
+
+    /// Parses argv; on a bad argument returns nullopt and fills `error`.
+    static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace qb

@@ -1,0 +1,16 @@
+#include "app/SceneBuilder.h"
+
+#include "app/GameSession.h"
+#include "platform/Camera.h"
+
+namespace qb {
+
+void SceneBuilder::BuildGame(GameSession& session) {
+    Scene& scene = session.scene();
+    GameObject& camera = scene.CreateObject("Main Camera");
+    camera.AddComponent<Camera>();
+}
+
+void SceneBuilder::BuildDemo(GameSession& session) { BuildGame(session); }
+
+}  // namespace qb

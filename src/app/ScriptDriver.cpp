@@ -1,0 +1,224 @@
+#include "app/ScriptDriver.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "app/App.h"
+#include "app/JsonMatch.h"
+#include "platform/Clock.h"
+#include "platform/GameObject.h"
+#include "platform/KeyValueStore.h"
+
+namespace qb {
+namespace {
+
+using nlohmann::json;
+
+std::string Dump(const json& value) {
+    // Stored strings may hold any bytes; invalid UTF-8 is shown replaced rather than failing.
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+json StoredToJson(const StoredValue& value) {
+    return std::visit(
+        [](const auto& v) -> json {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::int32_t>) return {{"type", "int"}, {"value", v}};
+            if constexpr (std::is_same_v<T, float>) return {{"type", "float"}, {"value", v}};
+            if constexpr (std::is_same_v<T, std::string>) return {{"type", "string"}, {"value", v}};
+        },
+        value);
+}
+
+template <class Number>
+bool ParseNumber(const std::string& text, Number& value) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+json Vec(Vec2 v) { return json::array({v.x, v.y}); }
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(App& app, std::ostream& out) : app_(app), out_(out) {
+    auto bind = [this](auto method) {
+        return [this, method](const Args& a, json& r) { return (this->*method)(a, r); };
+    };
+    Register("frames", bind(&ScriptDriver::Frames));
+    Register("wait", bind(&ScriptDriver::Wait));
+    Register("get", bind(&ScriptDriver::Get));
+    Register("set", bind(&ScriptDriver::Set));
+    Register("keys", bind(&ScriptDriver::Keys));
+    Register("state", bind(&ScriptDriver::State));
+    Register("objects", bind(&ScriptDriver::Objects));
+    Register("date", bind(&ScriptDriver::Date));
+    Register("relaunch", bind(&ScriptDriver::Relaunch));
+    Register("expect", [this](const Args& a, json& r) { return Expect(a, r, true); });
+    Register("expect-not", [this](const Args& a, json& r) { return Expect(a, r, false); });
+}
+
+int ScriptDriver::Run(std::istream& script) {
+    std::string line;
+    while (std::getline(script, line)) {
+        ++lineNumber_;
+        json result;
+        const std::string error = Execute(line, result);
+        if (!error.empty()) {
+            out_ << Dump(json{{"error", error}, {"line", lineNumber_}}) << std::endl;
+            return kFailureStatus;
+        }
+        if (!result.is_null()) out_ << Dump(result) << std::endl;
+    }
+    return 0;
+}
+
+std::string ScriptDriver::Execute(const std::string& rawLine, json& result) {
+    std::string line = rawLine;
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    const auto first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') return {};
+
+    std::istringstream words(line.substr(first));
+    std::string name;
+    words >> name;
+    Args args;
+    for (std::string word; words >> word;) args.words.push_back(word);
+    const auto restStart = line.find_first_not_of(" \t", first + name.size());
+    args.rest = restStart == std::string::npos ? "" : line.substr(restStart);
+
+    auto command = commands_.find(name);
+    if (command == commands_.end()) return "unknown command '" + name + "'";
+    return command->second(args, result);
+}
+
+std::string ScriptDriver::Frames(const Args& args, json& result) {
+    int count = 0;
+    if (args.words.size() != 1 || !ParseNumber(args.words[0], count) || count < 0) {
+        return "frames needs one whole number of frames, 0 or more";
+    }
+    app_.RunFrames(count);
+    result = {{"frames", count}, {"frame", app_.framesRun()}};
+    return {};
+}
+
+std::string ScriptDriver::Wait(const Args& args, json& result) {
+    double seconds = 0;
+    if (args.words.size() != 1 || !ParseNumber(args.words[0], seconds) || !(seconds >= 0) || seconds > 1e6) {
+        return "wait needs a number of seconds, 0 or more";
+    }
+    // A small tolerance keeps 0.5 s at 15 frames instead of 16 from float noise.
+    const int count = static_cast<int>(std::ceil(seconds * GameTime::kTargetFrameRate - 1e-6));
+    app_.RunFrames(count);
+    result = {{"waited", seconds}, {"frames", count}, {"frame", app_.framesRun()}};
+    return {};
+}
+
+std::string ScriptDriver::Get(const Args& args, json& result) {
+    if (args.rest.empty()) return "get needs a key";
+    const auto value = app_.store().Get(args.rest);
+    result = {{"key", args.rest}};
+    if (!value) {
+        result["absent"] = true;
+    } else {
+        result.update(StoredToJson(*value));
+    }
+    return {};
+}
+
+std::string ScriptDriver::Set(const Args& args, json& result) {
+    if (args.words.size() < 2) return "set needs KEY int|float|string VALUE";
+    const std::string& key = args.words[0];
+    const std::string& type = args.words[1];
+    // The value is the rest of the line after the type, so strings may hold spaces.
+    const auto typeAt = args.rest.find(type, key.size());
+    const auto valueAt = args.rest.find_first_not_of(" \t", typeAt + type.size());
+    const std::string value = valueAt == std::string::npos ? "" : args.rest.substr(valueAt);
+    KeyValueStore& store = app_.store();
+    if (type == "int") {
+        std::int32_t v = 0;
+        if (!ParseNumber(value, v)) return "set " + key + ": '" + value + "' is not a 32-bit whole number";
+        store.SetInt(key, v);
+    } else if (type == "float") {
+        float v = 0;
+        if (!ParseNumber(value, v) || !std::isfinite(v)) return "set " + key + ": '" + value + "' is not a finite number";
+        store.SetFloat(key, v);
+    } else if (type == "string") {
+        store.SetString(key, value);
+    } else {
+        return "set: type must be int, float or string, not '" + type + "'";
+    }
+    result = {{"key", key}};
+    result.update(StoredToJson(*store.Get(key)));
+    return {};
+}
+
+std::string ScriptDriver::Keys(const Args&, json& result) {
+    json keys = json::object();
+    for (const auto& [key, value] : app_.store().Entries()) keys[key] = StoredToJson(value);
+    result = {{"keys", keys}};
+    return {};
+}
+
+std::string ScriptDriver::State(const Args&, json& result) {
+    GameSession& session = app_.session();
+    json objects = json::array();
+    for (GameObject* root : session.scene().Roots()) {
+        if (root->activeSelf()) objects.push_back(root->name());
+    }
+    result = {{"gameState", nullptr}, {"area", nullptr}, {"canvases", json::array()}, {"objects", objects},
+              {"timeScale", session.services().time.timeScale}, {"frame", app_.framesRun()}};
+    if (session.describeState) session.describeState(result);
+    return {};
+}
+
+std::string ScriptDriver::Objects(const Args& args, json& result) {
+    if (args.words.size() > 1) return "objects takes at most one tag";
+    json list = json::array();
+    app_.session().scene().ForEachObject([&](GameObject& o) {
+        if (!o.activeInHierarchy() || o.IsDestroyed()) return;
+        if (!args.words.empty() && !o.CompareTag(args.words[0])) return;
+        list.push_back({{"name", o.name()}, {"tag", o.tag()}, {"position", Vec(o.transform().position())}});
+    });
+    result = {{"objects", list}};
+    return {};
+}
+
+std::string ScriptDriver::Date(const Args& args, json& result) {
+    if (args.words.size() != 1) return "date needs YYYY-MM-DD";
+    const auto date = CalendarDate::Parse(args.words[0]);
+    if (!date) return "date: '" + args.words[0] + "' is not a date of the form YYYY-MM-DD";
+    if (!app_.SetDate(*date)) return "date can only be set in headless runs";
+    result = {{"date", date->ToString()}};
+    return {};
+}
+
+std::string ScriptDriver::Relaunch(const Args& args, json& result) {
+    if (!args.words.empty()) return "relaunch takes no arguments";
+    app_.Relaunch();
+    result = {{"relaunched", true}};
+    return {};
+}
+
+std::string ScriptDriver::Expect(const Args& args, json& result, bool wanted) {
+    // expect COMMAND ARGS... JSON: the command's output must (or, for expect-not, must not)
+    // contain the JSON given at the end of the line.
+    const auto jsonAt = args.rest.find_first_of("{[");
+    if (jsonAt == std::string::npos) return "expect needs a command followed by the JSON it must contain";
+    json expected = json::parse(args.rest.substr(jsonAt), nullptr, false);
+    if (expected.is_discarded()) return "expect: the JSON at the end of the line does not parse";
+    json actual;
+    const std::string error = Execute(args.rest.substr(0, jsonAt), actual);
+    if (!error.empty()) return error;
+    std::string where;
+    if (JsonContains(actual, expected, where) != wanted) {
+        return std::string(wanted ? "expected " : "did not expect ") + Dump(expected) + " in " + Dump(actual) +
+               (wanted ? " (differs at " + where + ")" : "");
+    }
+    result = {{"ok", true}, {"checked", actual}};
+    return {};
+}
+
+}  // namespace qb

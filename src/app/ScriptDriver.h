@@ -1,0 +1,55 @@
+// The headless script driver: one command per line in, one JSON object per command out.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace qb {
+
+class App;
+
+class ScriptDriver {
+public:
+    static constexpr int kFailureStatus = 2;
+
+    ScriptDriver(App& app, std::ostream& out);
+
+    /// Runs every line; stops at the first failing command. Returns 0, or kFailureStatus.
+    int Run(std::istream& script);
+
+private:
+    /// A command's words after its name, and the rest of the line after the name (for texts).
+    struct Args {
+        std::vector<std::string> words;
+        std::string rest;
+    };
+    /// A command fills `result`, or returns an error message.
+    using Command = std::function<std::string(const Args&, nlohmann::json& result)>;
+
+    void Register(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }
+    /// Runs one line; an empty result prints nothing (comments, blank lines).
+    std::string Execute(const std::string& line, nlohmann::json& result);
+
+    std::string Frames(const Args& args, nlohmann::json& result);
+    std::string Wait(const Args& args, nlohmann::json& result);
+    std::string Get(const Args& args, nlohmann::json& result);
+    std::string Set(const Args& args, nlohmann::json& result);
+    std::string Keys(const Args& args, nlohmann::json& result);
+    std::string State(const Args& args, nlohmann::json& result);
+    std::string Objects(const Args& args, nlohmann::json& result);
+    std::string Date(const Args& args, nlohmann::json& result);
+    std::string Relaunch(const Args& args, nlohmann::json& result);
+    std::string Expect(const Args& args, nlohmann::json& result, bool wanted);
+
+    App& app_;
+    std::ostream& out_;
+    std::map<std::string, Command> commands_;
+    int lineNumber_ = 0;
+};
+
+}  // namespace qb
