@@ -10,6 +10,7 @@ GameSession::GameSession(const Platform& platform, std::uint64_t seed, SceneKind
     services_.clock = platform.clock;
     services_.audio = platform.audio;
     scene_ = std::make_unique<Scene>(services_);
+    ui_.Attach(*scene_);
     if (kind == SceneKind::Demo) {
         SceneBuilder::BuildDemo(*this);
     } else {
@@ -19,6 +20,7 @@ GameSession::GameSession(const Platform& platform, std::uint64_t seed, SceneKind
 
 GameSession::~GameSession() {
     // The scene goes first: its components may still reach the services while they shut down.
+    ui_.Detach();
     scene_.reset();
 }
 

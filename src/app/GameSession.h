@@ -10,6 +10,7 @@
 
 #include "platform/Scene.h"
 #include "platform/Services.h"
+#include "platform/UiSystem.h"
 
 namespace qb {
 
@@ -35,6 +36,7 @@ public:
 
     Scene& scene() { return *scene_; }
     Services& services() { return services_; }
+    UiSystem& ui() { return ui_; }
 
     /// Everything of one frame up to drawing; FinishFrame ends it.
     void Tick(float frameSeconds) { scene_->Tick(frameSeconds); }
@@ -46,6 +48,7 @@ public:
 
 private:
     Services services_;
+    UiSystem ui_;
     std::unique_ptr<Scene> scene_;
 };
 

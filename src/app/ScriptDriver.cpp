@@ -8,7 +8,11 @@
 
 #include "app/App.h"
 #include "app/JsonMatch.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/Clock.h"
+#include "platform/InputField.h"
 #include "platform/GameObject.h"
 #include "platform/KeyValueStore.h"
 
@@ -56,6 +60,12 @@ ScriptDriver::ScriptDriver(App& app, std::ostream& out) : app_(app), out_(out) {
     Register("objects", bind(&ScriptDriver::Objects));
     Register("date", bind(&ScriptDriver::Date));
     Register("relaunch", bind(&ScriptDriver::Relaunch));
+    Register("press", bind(&ScriptDriver::Press));
+    Register("controls", bind(&ScriptDriver::Controls));
+    Register("tap", bind(&ScriptDriver::Tap));
+    Register("tap-object", bind(&ScriptDriver::TapObject));
+    Register("back", bind(&ScriptDriver::Back));
+    Register("enter", bind(&ScriptDriver::Enter));
     Register("expect", [this](const Args& a, json& r) { return Expect(a, r, true); });
     Register("expect-not", [this](const Args& a, json& r) { return Expect(a, r, false); });
 }
@@ -168,7 +178,11 @@ std::string ScriptDriver::State(const Args&, json& result) {
     for (GameObject* root : session.scene().Roots()) {
         if (root->activeSelf()) objects.push_back(root->name());
     }
-    result = {{"gameState", nullptr}, {"area", nullptr}, {"canvases", json::array()}, {"objects", objects},
+    json canvases = json::array();
+    session.scene().ForEachObject([&](GameObject& o) {
+        if (Canvas* canvas = o.GetComponent<Canvas>(); canvas && canvas->IsDrawn()) canvases.push_back(o.name());
+    });
+    result = {{"gameState", nullptr}, {"area", nullptr}, {"canvases", canvases}, {"objects", objects},
               {"timeScale", session.services().time.timeScale}, {"frame", app_.framesRun()}};
     if (session.describeState) session.describeState(result);
     return {};
@@ -199,6 +213,84 @@ std::string ScriptDriver::Relaunch(const Args& args, json& result) {
     if (!args.words.empty()) return "relaunch takes no arguments";
     app_.Relaunch();
     result = {{"relaunched", true}};
+    return {};
+}
+
+std::string ScriptDriver::Press(const Args& args, json& result) {
+    if (args.rest.empty()) return "press needs a control name";
+    UiControl* control = app_.session().ui().FindControl(args.rest);
+    if (!control) return "no control named '" + args.rest + "'";
+    if (!control->IsShown()) return "control '" + args.rest + "' is not shown";
+    if (!control->IsUsable()) return "control '" + args.rest + "' is not usable";
+    if (auto* button = dynamic_cast<Button*>(control)) {
+        button->Click();
+    } else if (auto* field = dynamic_cast<InputField*>(control)) {
+        field->Focus();
+    }
+    app_.RunFrames(1);
+    result = {{"pressed", args.rest}, {"frames", 1}};
+    return {};
+}
+
+std::string ScriptDriver::Controls(const Args&, json& result) {
+    json list = json::array();
+    for (const ControlInfo& info : app_.session().ui().ShownControls()) {
+        list.push_back({{"name", info.name},
+                        {"label", info.label},
+                        {"kind", info.kind == ControlKind::Button ? "button" : "field"},
+                        {"usable", info.usable}});
+    }
+    result = {{"controls", list}};
+    return {};
+}
+
+void ScriptDriver::TapAt(Vec2 point, json& result) {
+    Input& input = app_.session().services().input;
+    input.FingerDown(0, point);
+    app_.RunFrames(1);
+    input.FingerUp(0, point);
+    app_.RunFrames(1);
+    result["tapped"] = Vec(point);
+    result["frames"] = 2;
+}
+
+std::string ScriptDriver::Tap(const Args& args, json& result) {
+    float x = 0, y = 0;
+    if (args.words.size() != 2 || !ParseNumber(args.words[0], x) || !ParseNumber(args.words[1], y)) {
+        return "tap needs X Y in reference pixels (1080 x 1920)";
+    }
+    TapAt({x, y}, result);
+    return {};
+}
+
+std::string ScriptDriver::TapObject(const Args& args, json& result) {
+    if (args.rest.empty()) return "tap-object needs an object name";
+    Scene& scene = app_.session().scene();
+    GameObject* object = scene.Find(args.rest);
+    if (!object) return "no active object named '" + args.rest + "'";
+    if (!scene.mainCamera()) return "tap-object needs a main camera in the scene";
+    TapAt(scene.mainCamera()->WorldToScreen(object->transform().position()), result);
+    result["object"] = args.rest;
+    return {};
+}
+
+std::string ScriptDriver::Back(const Args& args, json& result) {
+    if (!args.words.empty()) return "back takes no arguments";
+    app_.session().services().input.BackKey();
+    app_.RunFrames(1);
+    result = {{"back", true}, {"frames", 1}};
+    return {};
+}
+
+std::string ScriptDriver::Enter(const Args& args, json& result) {
+    if (args.words.empty()) return "enter needs a field name and the text";
+    const std::string& name = args.words[0];
+    const std::string text = args.rest.size() > name.size() ? args.rest.substr(args.rest.find_first_not_of(" \t", name.size())) : "";
+    auto* field = dynamic_cast<InputField*>(app_.session().ui().FindControl(name));
+    if (!field) return "no text field named '" + name + "'";
+    if (!field->SetTextFromScript(text)) return "text field '" + name + "' is not usable";
+    app_.RunFrames(1);
+    result = {{"entered", name}, {"text", field->text}, {"frames", 1}};
     return {};
 }
 

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Vec2.h"
+
 namespace qb {
 
 class App;
@@ -44,6 +46,14 @@ private:
     std::string Objects(const Args& args, nlohmann::json& result);
     std::string Date(const Args& args, nlohmann::json& result);
     std::string Relaunch(const Args& args, nlohmann::json& result);
+    std::string Press(const Args& args, nlohmann::json& result);
+    std::string Controls(const Args& args, nlohmann::json& result);
+    std::string Tap(const Args& args, nlohmann::json& result);
+    std::string TapObject(const Args& args, nlohmann::json& result);
+    std::string Back(const Args& args, nlohmann::json& result);
+    std::string Enter(const Args& args, nlohmann::json& result);
+    /// A finger down in one frame and up in the next, at a reference point.
+    void TapAt(Vec2 point, nlohmann::json& result);
     std::string Expect(const Args& args, nlohmann::json& result, bool wanted);
 
     App& app_;
