@@ -1,26 +1,42 @@
 #include "app/App.h"
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "app/ScriptDriver.h"
 #include "platform/AudioMixer.h"
 #include "platform/Clock.h"
+#include "platform/DrawList.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
 #include "platform/SavePath.h"
+#include "platform/WorldDrawer.h"
 #include "platform/headless/SilentAudioDevice.h"
+#include "platform/sdl/OffscreenTarget.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/sqlite/SqliteStore.h"
 
 namespace qb {
+namespace {
+
+// A frame that took longer than this (a stall, a dragged window) counts as this long, so the
+// game slows down rather than jumping ahead.
+constexpr float kLongestFrameSeconds = 0.1f;
+
+}  // namespace
 
 App::App(LaunchOptions options) : options_(std::move(options)) {
     seed_ = options_.seed.value_or(Random::ClockSeed());
 }
 
 App::~App() {
-    session_.reset();
+    EndSession();
+    offscreen_.reset();
+    window_.reset();
     audioDevice_.reset();
 }
 
@@ -39,7 +55,7 @@ bool App::OpenStore() {
 }
 
 void App::StartSession() {
-    Platform platform{store_.get(), clock_.get(), audio_.get()};
+    Platform platform{store_.get(), clock_.get(), audio_.get(), &sprites_, &clips_};
     // Each launch gets its own stream, reproducible from the one seed.
     const std::uint64_t seed = seed_ + static_cast<std::uint64_t>(launches_++);
     const auto kind = options_.demo ? GameSession::SceneKind::Demo : GameSession::SceneKind::Game;
@@ -52,13 +68,23 @@ void App::EndSession() {
     session_.reset();
 }
 
+void App::Frame(float seconds, Renderer* renderer) {
+    session_->Tick(seconds);
+    audio_->Advance(seconds, *audioDevice_);
+    if (renderer) Draw(*renderer);
+    session_->FinishFrame();
+    ++framesRun_;
+}
+
+void App::Draw(Renderer& renderer) {
+    DrawList list;
+    WorldDrawer(sprites_).Fill(session_->scene(), list);
+    session_->ui().FillDrawList(list);
+    renderer.Draw(list);
+}
+
 void App::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) {
-        session_->Tick(GameTime::kFrameSeconds);
-        audio_->Advance(GameTime::kFrameSeconds, *audioDevice_);
-        session_->FinishFrame();
-        ++framesRun_;
-    }
+    for (int i = 0; i < count; ++i) Frame(GameTime::kFrameSeconds, nullptr);
 }
 
 void App::Relaunch() {
@@ -70,6 +96,13 @@ bool App::SetDate(const CalendarDate& date) {
     if (!fixedClock_) return false;
     fixedClock_->SetDate(date);
     return true;
+}
+
+bool App::Screenshot(const std::filesystem::path& file) {
+    if (!offscreen_) offscreen_ = std::make_unique<OffscreenTarget>(sprites_);
+    if (!offscreen_->ok()) return false;
+    Draw(offscreen_->renderer());
+    return offscreen_->renderer().SaveScreenshot(file);
 }
 
 int App::Run() {
@@ -105,9 +138,35 @@ int App::RunHeadless() {
 }
 
 int App::RunWindow() {
-    // The window arrives with the renderer; until then the game runs headless on the terminal.
-    Log::Warning("no window yet: running headless");
-    return RunHeadless();
+    clock_ = std::make_unique<SystemClock>();
+    window_ = SdlWindow::Open(sprites_);
+    if (!window_) {
+        Log::Error("no window could be opened; try --headless");
+        return 1;
+    }
+    audioDevice_ = std::make_unique<SdlAudioDevice>();
+    clips_.Prepare();
+    StartSession();
+
+    using Clock = std::chrono::steady_clock;
+    const auto framePeriod = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(GameTime::kFrameSeconds));
+    auto last = Clock::now();
+    auto nextFrame = last;
+    while (true) {
+        window_->PollEvents(session_->services().input);
+        if (window_->closeRequested() || session_->services().quitRequested) break;
+        const auto now = Clock::now();
+        const float elapsed = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameSeconds);
+        last = now;
+        Frame(elapsed, &window_->renderer());
+        // Pace to the target frame rate; after a stall, start counting afresh instead of racing.
+        nextFrame += framePeriod;
+        if (nextFrame < Clock::now()) nextFrame = Clock::now();
+        std::this_thread::sleep_until(nextFrame);
+    }
+    EndSession();
+    return 0;
 }
 
 }  // namespace qb

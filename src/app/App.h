@@ -1,4 +1,5 @@
-// The game process: opens the store, the clock and the audio, runs sessions in a window or headless.
+// The game process: opens the store, the clock, the audio and the art, and runs sessions in a
+// window or headless.
 #pragma once
 
 #include <cstdint>
@@ -7,11 +8,17 @@
 
 #include "app/GameSession.h"
 #include "app/LaunchOptions.h"
+#include "platform/ClipBank.h"
+#include "platform/SpriteLibrary.h"
 
 namespace qb {
 
 class AudioDevice;
 class FixedClock;
+class OffscreenTarget;
+class Renderer;
+class SdlWindow;
+struct CalendarDate;
 
 class App {
 public:
@@ -24,18 +31,24 @@ public:
     // --- used by the script driver ---
     GameSession& session() { return *session_; }
     KeyValueStore& store() { return *store_; }
+    AudioMixer& audio() { return *audio_; }
     /// Runs whole frames at exactly 1/30 s each.
     void RunFrames(int count);
     /// Ends the session as on quitting (its quit handlers run) and starts a new one on the same store.
     void Relaunch();
     /// The date the clock shows from now on (headless only).
-    bool SetDate(const struct CalendarDate& date);
+    bool SetDate(const CalendarDate& date);
+    /// Draws the scene as it stands and writes it as a PNG.
+    bool Screenshot(const std::filesystem::path& file);
     long framesRun() const { return framesRun_; }
 
 private:
     bool OpenStore();
     void StartSession();
     void EndSession();
+    /// One frame: update, sound, drawing (when there is a renderer), end of frame.
+    void Frame(float seconds, Renderer* renderer);
+    void Draw(Renderer& renderer);
     int RunHeadless();
     int RunWindow();
 
@@ -43,8 +56,12 @@ private:
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<Clock> clock_;
     FixedClock* fixedClock_ = nullptr;
+    ClipBank clips_;  ///< outlives the mixer, whose voices point into its clips
     std::unique_ptr<AudioMixer> audio_;
     std::unique_ptr<AudioDevice> audioDevice_;
+    SpriteLibrary sprites_;
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<OffscreenTarget> offscreen_;  ///< made on the first headless screenshot
     std::unique_ptr<GameSession> session_;
     std::uint64_t seed_ = 1;
     int launches_ = 0;

@@ -9,7 +9,11 @@ GameSession::GameSession(const Platform& platform, std::uint64_t seed, SceneKind
     services_.store = platform.store;
     services_.clock = platform.clock;
     services_.audio = platform.audio;
+    services_.sprites = platform.sprites;
+    services_.clips = platform.clips;
+    services_.physics = &physics_;
     scene_ = std::make_unique<Scene>(services_);
+    ui_.SetSpriteLibrary(platform.sprites);
     ui_.Attach(*scene_);
     if (kind == SceneKind::Demo) {
         SceneBuilder::BuildDemo(*this);

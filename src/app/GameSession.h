@@ -11,18 +11,23 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/UiSystem.h"
+#include "platform/box2d/Box2dPhysics.h"
 
 namespace qb {
 
 class Clock;
 class KeyValueStore;
 class AudioMixer;
+class SpriteLibrary;
+class ClipBank;
 
-/// What outlives a session: the store, the clock and the audio.
+/// What outlives a session: the store, the clock, the audio and the art.
 struct Platform {
     KeyValueStore* store = nullptr;
     Clock* clock = nullptr;
     AudioMixer* audio = nullptr;
+    SpriteLibrary* sprites = nullptr;
+    ClipBank* clips = nullptr;
 };
 
 class GameSession {
@@ -48,6 +53,7 @@ public:
 
 private:
     Services services_;
+    Box2dPhysics physics_;
     UiSystem ui_;
     std::unique_ptr<Scene> scene_;
 };

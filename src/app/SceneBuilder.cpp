@@ -1,5 +1,6 @@
 #include "app/SceneBuilder.h"
 
+#include "app/DemoScene.h"
 #include "app/GameSession.h"
 #include "platform/Camera.h"
 
@@ -11,6 +12,6 @@ void SceneBuilder::BuildGame(GameSession& session) {
     camera.AddComponent<Camera>();
 }
 
-void SceneBuilder::BuildDemo(GameSession& session) { BuildGame(session); }
+void SceneBuilder::BuildDemo(GameSession& session) { BuildDemoScene(session); }
 
 }  // namespace qb

@@ -66,6 +66,7 @@ ScriptDriver::ScriptDriver(App& app, std::ostream& out) : app_(app), out_(out) {
     Register("tap-object", bind(&ScriptDriver::TapObject));
     Register("back", bind(&ScriptDriver::Back));
     Register("enter", bind(&ScriptDriver::Enter));
+    Register("screenshot", bind(&ScriptDriver::Screenshot));
     Register("expect", [this](const Args& a, json& r) { return Expect(a, r, true); });
     Register("expect-not", [this](const Args& a, json& r) { return Expect(a, r, false); });
 }
@@ -291,6 +292,13 @@ std::string ScriptDriver::Enter(const Args& args, json& result) {
     if (!field->SetTextFromScript(text)) return "text field '" + name + "' is not usable";
     app_.RunFrames(1);
     result = {{"entered", name}, {"text", field->text}, {"frames", 1}};
+    return {};
+}
+
+std::string ScriptDriver::Screenshot(const Args& args, json& result) {
+    if (args.rest.empty() || !args.rest.ends_with(".png")) return "screenshot needs a FILE.png";
+    if (!app_.Screenshot(args.rest)) return "could not write the screenshot " + args.rest;
+    result = {{"screenshot", args.rest}};
     return {};
 }
 

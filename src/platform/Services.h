@@ -1,4 +1,4 @@
-// What the platform lends the scene: time, randomness, input, the store, physics, audio, the clock.
+// What the platform lends the scene: time, randomness, input, the store, physics, audio, art, the clock.
 #pragma once
 
 #include "platform/GameTime.h"
@@ -11,6 +11,8 @@ class Clock;
 class KeyValueStore;
 class PhysicsSystem;
 class AudioMixer;
+class ClipBank;
+class SpriteLibrary;
 
 struct Services {
     GameTime time;
@@ -20,6 +22,8 @@ struct Services {
     KeyValueStore* store = nullptr;
     PhysicsSystem* physics = nullptr;  ///< none in scenes that need no physics
     AudioMixer* audio = nullptr;       ///< none in scenes that need no sound
+    ClipBank* clips = nullptr;         ///< the synthesized sound clips
+    SpriteLibrary* sprites = nullptr;  ///< the procedural art, registered by name
     bool quitRequested = false;        ///< set by the game to quit; the loop ends after the frame
 };
 

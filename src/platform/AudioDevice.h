@@ -1,0 +1,14 @@
+// Where mixed audio goes: the sound card, or nowhere in headless runs.
+#pragma once
+
+namespace qb {
+
+/// Receives mixed mono audio at AudioClip::kSampleRate, pushed from the main thread.
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    /// Takes `frames` samples; must return at once (never waits for the hardware).
+    virtual void Submit(const float* mono, int frames) = 0;
+};
+
+}  // namespace qb

@@ -1,0 +1,39 @@
+// A pressable interface button: click handlers, the unusable look and a small press feedback.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/UiControl.h"
+
+namespace qb {
+
+class UiImage;
+class UiText;
+
+/// A tap clicks the button when it is released over the button it was pressed on. While it is
+/// held the button draws slightly smaller; when it is not interactable its image draws at half
+/// alpha and its label at 0.7 alpha.
+class Button : public UiControl {
+public:
+    /// Drawn scale of a button while the finger holds it.
+    static constexpr float kPressedScale = 0.95f;
+
+    /// Called in order on each click.
+    std::vector<std::function<void()>> onClick;
+
+    /// The image on the button's own object, if any.
+    UiImage* targetImage() const;
+    /// The first text on the button's object or below it, if any.
+    UiText* label() const;
+
+    /// Runs the click handlers, as a tap does. Refused (returns false, runs nothing) when the
+    /// button is not usable: hidden, inactive or not interactable.
+    bool Click();
+
+    ControlKind kind() const override { return ControlKind::Button; }
+    std::string LabelText() const override;
+};
+
+}  // namespace qb

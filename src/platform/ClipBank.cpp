@@ -1,0 +1,21 @@
+#include "platform/ClipBank.h"
+
+namespace qb {
+
+void ClipBank::Prepare() {
+    if (ready_ || pending_.valid()) return;
+    pending_ = std::async(std::launch::async, [] { return ClipSynth::SynthesizeAll(); });
+}
+
+const SynthesizedClips& ClipBank::Clips() {
+    if (!ready_) {
+        clips_ = pending_.valid() ? pending_.get() : ClipSynth::SynthesizeAll();
+        ready_ = true;
+    }
+    return clips_;
+}
+
+const std::vector<AudioClip>& ClipBank::effects() { return Clips().effects; }
+const std::vector<AudioClip>& ClipBank::music() { return Clips().music; }
+
+}  // namespace qb

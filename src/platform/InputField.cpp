@@ -1,0 +1,121 @@
+#include "platform/InputField.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Input.h"
+#include "platform/Services.h"
+
+namespace qb {
+namespace {
+
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+/// Bytes of the UTF-8 character that starts with `lead`; 0 for a byte that starts none.
+std::size_t CharacterLength(char lead) {
+    const auto b = static_cast<unsigned char>(lead);
+    if (b < 0x80) return 1;
+    if ((b & 0xE0) == 0xC0) return 2;
+    if ((b & 0xF0) == 0xE0) return 3;
+    if ((b & 0xF8) == 0xF0) return 4;
+    return 0;
+}
+
+std::size_t CountCharacters(std::string_view s) {
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return !IsContinuationByte(c); }));
+}
+
+bool IsControlCharacter(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F;
+}
+
+void RemoveLastCharacter(std::string& s) {
+    while (!s.empty() && IsContinuationByte(s.back())) s.pop_back();
+    if (!s.empty()) s.pop_back();
+}
+
+}  // namespace
+
+void InputField::Focus() {
+    if (focused_) return;
+    focused_ = true;
+    focusedAt_ = services().time.unscaledTime;
+    services().input.SetTextInputWanted(true);
+}
+
+void InputField::EndEdit() {
+    if (focused_) FinishEditing();
+}
+
+void InputField::DropFocus() {
+    if (!focused_) return;
+    focused_ = false;
+    services().input.SetTextInputWanted(false);
+}
+
+void InputField::FinishEditing() {
+    DropFocus();
+    const auto handlers = onEndEdit;  // a handler may change the list
+    for (const auto& handler : handlers) handler(text);
+}
+
+void InputField::Append(std::string_view typed) {
+    std::size_t count = CountCharacters(text);
+    std::size_t pos = 0;
+    while (pos < typed.size()) {
+        const std::size_t length = CharacterLength(typed[pos]);
+        const bool complete = length > 0 && pos + length <= typed.size() &&
+                              std::none_of(typed.begin() + pos + 1, typed.begin() + pos + length,
+                                           [](char c) { return !IsContinuationByte(c); });
+        if (!complete) {  // a broken sequence: skip the byte
+            ++pos;
+            continue;
+        }
+        if (characterLimit > 0 && count >= static_cast<std::size_t>(characterLimit)) return;
+        if (length > 1 || !IsControlCharacter(typed[pos])) {
+            text.append(typed.substr(pos, length));
+            ++count;
+        }
+        pos += length;
+    }
+}
+
+void InputField::ApplyTyping(const Input& input) {
+    if (!focused_) return;
+    Append(input.TypedTextThisFrame());
+    for (EditKey key : input.EditKeysThisFrame()) {
+        if (key == EditKey::Backspace) RemoveLastCharacter(text);
+        if (key == EditKey::Enter) {
+            FinishEditing();
+            return;
+        }
+    }
+}
+
+bool InputField::SetTextFromScript(std::string_view typed) {
+    if (!IsUsable()) return false;
+    text.clear();
+    Append(typed);
+    FinishEditing();
+    return true;
+}
+
+std::vector<TextRun> InputField::DisplayRuns() const {
+    if (!focused_) {
+        if (text.empty()) return {{placeholder, placeholderColor}};
+        return {{text, textColor}};
+    }
+    const double sinceFocus = services().time.unscaledTime - focusedAt_;
+    const bool caretOn =
+        std::fmod(sinceFocus, static_cast<double>(kCaretBlinkSeconds)) < kCaretBlinkSeconds * 0.5;
+    std::vector<TextRun> runs;
+    if (!text.empty()) runs.push_back({text, textColor});
+    runs.push_back({kCaret, caretOn ? textColor : textColor.WithAlpha(0.0f)});
+    return runs;
+}
+
+}  // namespace qb

@@ -1,0 +1,91 @@
+// The interface as a whole: draws the shown canvases, routes the pointer and typing to their
+// controls, answers whether a point is over the interface, and finds controls by name.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ObjectId.h"
+#include "platform/Routine.h"
+#include "platform/UiControl.h"
+#include "platform/Vec2.h"
+
+namespace qb {
+
+class DrawList;
+class GameObject;
+class InputField;
+class Scene;
+class SpriteLibrary;
+struct UiPlacement;
+
+/// A control as the script driver lists it.
+struct ControlInfo {
+    std::string name;   ///< the object's name
+    std::string label;  ///< a button's label text, a field's content
+    ControlKind kind = ControlKind::Button;
+    bool usable = false;
+    bool operator==(const ControlInfo&) const = default;
+};
+
+/// Owned by the app, attached to one scene at a time. A press goes to the topmost interface
+/// element under it: elements draw (and stack) by canvas order, then hierarchy order. An element
+/// is an image or text that is a raycast target, a button or a text field, enabled and on an
+/// active object of a shown canvas. The press reaches the nearest button or field at or above
+/// that element; a tap clicks a button when released over it, focuses a field at once, and ends
+/// the editing of any other focused field.
+class UiSystem {
+public:
+    UiSystem() = default;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    /// Takes the scene's interface stage and the input's interface hit test, and starts a routine
+    /// that finishes taps and delivers typing each frame. Attach to the next scene once the old
+    /// one is gone; Detach first when the UiSystem goes before its scene.
+    void Attach(Scene& scene);
+    void Detach();
+    /// Sprite sizes, for images that keep their aspect; without them such images fill their rect.
+    void SetSpriteLibrary(const SpriteLibrary* sprites) { sprites_ = sprites; }
+
+    /// Whether the reference point is over an interface element.
+    bool IsOverInterface(Vec2 point) const { return TopmostAt(point) != nullptr; }
+    /// Adds every shown image, text and field, in drawing order; call after the world is drawn.
+    void FillDrawList(DrawList& list) const;
+    /// The control on an object of this name: a shown one first, else a hidden one (which
+    /// refuses to be used); nullptr when there is none.
+    UiControl* FindControl(std::string_view name) const;
+    /// The shown controls in drawing order.
+    std::vector<ControlInfo> ShownControls() const;
+
+private:
+    struct HeldButton {
+        ObjectId button;
+        int fingerId = 0;
+    };
+
+    /// Calls visit(object, placement) for every active object on a shown canvas, in drawing
+    /// order; the object `pressed` is placed at the press-feedback scale.
+    template <class Visit>
+    void WalkShown(Visit&& visit, ObjectId pressed = {}) const;
+    template <class Visit>
+    void WalkBelow(GameObject& object, const UiPlacement& placement, ObjectId pressed, Visit& visit) const;
+    GameObject* TopmostAt(Vec2 point) const;
+    UiControl* ControlAt(Vec2 point) const;
+    InputField* FocusedField() const;
+
+    bool HandlePress();
+    Routine FrameLoop();
+    void FinishHeldButton();
+    void DeliverTyping();
+
+    Scene* scene_ = nullptr;
+    const SpriteLibrary* sprites_ = nullptr;
+    RoutineHandle frameLoop_;
+    std::optional<HeldButton> held_;
+    ObjectId focusedField_;
+};
+
+}  // namespace qb

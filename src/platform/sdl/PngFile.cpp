@@ -1,0 +1,64 @@
+#include "platform/sdl/PngFile.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+#include "platform/Log.h"
+
+namespace qb {
+
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+}  // namespace
+
+bool SavePng(const PixelImage& image, const std::filesystem::path& path) {
+    if (image.empty()) {
+        Log::Error("SavePng: image is empty, nothing to write to ", path.string());
+        return false;
+    }
+    // SDL only reads the pixels here; the cast satisfies its non-const signature.
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.data()),
+                                                          image.width(), image.height(), 32, image.pitch(),
+                                                          SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        Log::Error("SavePng: cannot wrap pixels for ", path.string(), ": ", SDL_GetError());
+        return false;
+    }
+    if (IMG_SavePNG(surface.get(), path.string().c_str()) != 0) {
+        Log::Error("SavePng: cannot write ", path.string(), ": ", IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::optional<PixelImage> LoadPng(const std::filesystem::path& path) {
+    SurfacePtr loaded(IMG_Load(path.string().c_str()));
+    if (!loaded) {
+        Log::Error("LoadPng: cannot read ", path.string(), ": ", IMG_GetError());
+        return std::nullopt;
+    }
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) {
+        Log::Error("LoadPng: cannot convert ", path.string(), " to RGBA: ", SDL_GetError());
+        return std::nullopt;
+    }
+    PixelImage image(rgba->w, rgba->h);
+    if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
+    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(image.data() + static_cast<std::size_t>(y) * image.pitch(),
+                    src + static_cast<std::size_t>(y) * rgba->pitch, static_cast<std::size_t>(image.pitch()));
+    }
+    if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
+    return image;
+}
+
+}  // namespace qb

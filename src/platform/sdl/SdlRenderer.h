@@ -1,0 +1,84 @@
+// Executes DrawLists on an SDL_Renderer: sprite textures, 9-slice panels and text, into a window
+// (letterboxed) or an offscreen surface, and reads the last frame back for screenshots.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+
+#include <SDL_rect.h>
+
+#include "platform/Color.h"
+#include "platform/Renderer.h"
+#include "platform/sdl/SdlTextRenderer.h"
+#include "platform/sdl/SdlTexturePtr.h"
+#include "platform/sdl/SurfaceSpriteBlitter.h"
+
+struct SDL_Surface;
+
+namespace qb {
+
+class SpriteLibrary;
+
+struct SdlRendererDef {
+    /// Draw each frame into a texture of the game area and show it letterboxed in the window.
+    /// Otherwise frames go straight into the renderer's output (an offscreen surface), unshown.
+    bool letterboxToWindow = false;
+    /// The bars beside or above the game area in a window of another shape.
+    Color barColor = Color::Hex(0xF4E6D4);
+    /// The surface a software renderer draws into (ARGB8888). Sprites are then composited into it
+    /// directly, which is far faster than SDL's software blits of tinted, turned textures.
+    SDL_Surface* surface = nullptr;
+};
+
+/// Sprites are drawn with their tint as colour and alpha modulation, turned about their pivot,
+/// mirrored inside their box. A sprite with 9-slice borders in the library is drawn sliced (its
+/// corners keep their size, one image pixel per reference pixel) and unturned.
+class SdlRenderer final : public Renderer {
+public:
+    /// Draws with `renderer` (not owned; it must outlive this) and the library's images.
+    SdlRenderer(SDL_Renderer* renderer, const SpriteLibrary& sprites, const SdlRendererDef& def = {});
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void Draw(const DrawList& list) override;
+    PixelImage CaptureFrame() override;
+    bool SaveScreenshot(const std::filesystem::path& file) override;
+    PixelSize OutputSize() const override;
+
+    /// The largest 9:16 area centred in an output of this size: where the game is shown.
+    static SDL_Rect Letterbox(int outputWidth, int outputHeight);
+    /// Laid-out texts held for the coming frames.
+    std::size_t CachedTexts() const { return text_.CachedTexts(); }
+
+private:
+    struct CachedTexture {
+        std::uint32_t version = 0;
+        SdlTexturePtr texture;
+    };
+
+    SDL_Texture* Texture(SpriteId sprite);
+    SdlTexturePtr Upload(const PixelImage& image);
+    void DrawSprite(const SpriteDraw& draw, Vec2 scale, PixelSize output);
+    /// The nine pieces of a 9-slice sprite over `target`, each as (image part, output rectangle).
+    template <class DrawPiece>
+    void ForEachSlice(SpriteId sprite, const SDL_FRect& target, Vec2 scale, DrawPiece&& draw) const;
+    /// SDL queues its own drawing; it must reach the surface before sprites are composited onto it.
+    void FlushQueued();
+    /// The window's frame texture at the current letterbox size; null when it cannot be made.
+    SDL_Texture* FrameTexture(PixelSize size);
+    PixelSize RendererOutputSize() const;
+
+    SDL_Renderer* renderer_;
+    const SpriteLibrary& sprites_;
+    SdlRendererDef def_;
+    std::unordered_map<std::uint32_t, CachedTexture> textures_;  // by sprite id
+    SdlTexturePtr frame_;
+    PixelSize frameSize_;
+    SdlTextRenderer text_;
+    std::optional<SurfaceSpriteBlitter> blitter_;  // when drawing into a surface
+    bool queued_ = false;                          // SDL has drawing not yet on the surface
+};
+
+}  // namespace qb

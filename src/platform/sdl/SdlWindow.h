@@ -1,0 +1,68 @@
+// The desktop window: a resizable portrait window with a renderer on it, and its events turned
+// into the game's input (mouse and touches in reference pixels, back key, typed text).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/Vec2.h"
+#include "platform/sdl/SdlRenderer.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace qb {
+
+struct SdlWindowDef {
+    std::string title = "Quillby 2";
+    /// Window size in screen points; the game area is letterboxed into whatever size it gets.
+    int width = 540;
+    int height = 960;
+    SdlRendererDef renderer{.letterboxToWindow = true};
+};
+
+class SdlWindow {
+public:
+    /// The smallest the window may be made, in screen points.
+    static constexpr int kMinWidth = 270;
+    static constexpr int kMinHeight = 480;
+
+    /// Opens the window; nothing (with a log line) when there is no display to open it on.
+    static std::unique_ptr<SdlWindow> Open(const SpriteLibrary& sprites, const SdlWindowDef& def = {});
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    /// Draws frames into the window, letterboxed.
+    SdlRenderer& renderer() { return *renderer_; }
+    /// Hands the events that arrived since the last call to `input`: the mouse as finger 0,
+    /// touches with their own finger ids, Escape and the Android back key as the back key,
+    /// typed text and editing keys. Starts or stops text input as the input asks.
+    void PollEvents(Input& input);
+    /// The window was asked to close (its close button, or the system quitting).
+    bool closeRequested() const { return closeRequested_; }
+    /// A point in window coordinates (screen points) in reference pixels, through the letterbox.
+    Vec2 ToReference(Vec2 windowPoint) const;
+
+private:
+    SdlWindow() = default;
+    void Handle(const SDL_Event& event, Input& input);
+    /// The game's finger id for an SDL finger: the smallest free one, kept until the finger lifts.
+    int FingerFor(std::int64_t sdlFinger, bool assign);
+    void ReleaseFinger(std::int64_t sdlFinger);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    bool videoStarted_ = false;
+    bool closeRequested_ = false;
+    bool textInputOn_ = false;
+    bool mouseHeld_ = false;
+    std::vector<std::pair<std::int64_t, int>> fingers_;  // SDL finger, game finger id
+};
+
+}  // namespace qb

@@ -1,0 +1,310 @@
+// The file store's promises: it survives a kill, checkpoints without losing writes, and keeps bad files.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <thread>
+
+#include "StoreTestSupport.h"
+#include "platform/MemoryStore.h"
+#include "platform/sqlite/SqliteStore.h"
+
+namespace qb {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SqliteStoreTest : public testing::Test {
+protected:
+    fs::path SaveFile() const { return folder.path() / "save.db"; }
+    fs::path WithSuffix(std::string_view suffix) const { return fs::path(SaveFile()) += suffix; }
+
+    std::unique_ptr<SqliteStore> OpenStore() {
+        std::unique_ptr<SqliteStore> store = SqliteStore::Open(SaveFile());
+        EXPECT_NE(store, nullptr);
+        return store;
+    }
+
+    /// Runs body in a child process, which body ends with KillThisProcess() while its store is open, as
+    /// when the OS kills the game.
+    void RunInKilledChild(const std::function<void()>& body) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            body();
+            _exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended before the kill";
+    }
+    static void KillThisProcess() { raise(SIGKILL); }
+
+    /// Runs a query on the main file alone, as if the write-ahead log did not exist.
+    std::optional<std::int64_t> CountInMainFileOnly() {
+        const std::string uri = "file:" + SaveFile().string() + "?immutable=1";
+        sqlite3* db = nullptr;
+        std::optional<std::int64_t> count;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(db, "SELECT count(*) FROM entries", -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            count = sqlite3_column_int64(statement, 0);
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close_v2(db);
+        return count;
+    }
+
+    test::TempFolder folder;
+};
+
+TEST_F(SqliteStoreTest, ReopenedStoreMatchesEveryChangeMade) {
+    // A seeded mix of sets of all three types and deletes over a small key set, with one delete-all,
+    // applied to the file store and to a memory store alike; the file store is reopened now and then.
+    constexpr int kSteps = 4000;
+    constexpr int kReopenEvery = 500;
+    std::mt19937 random(7);
+    MemoryStore model;
+    std::unique_ptr<SqliteStore> store = OpenStore();
+    const auto apply = [&](const auto& change) {
+        change(*store);
+        change(model);
+    };
+    for (int step = 1; step <= kSteps; ++step) {
+        const std::string key = "key" + std::to_string(random() % 300);
+        const std::uint32_t roll = random();
+        if (step == kSteps / 2) {
+            apply([](KeyValueStore& s) { s.DeleteAll(); });
+        } else if (roll % 10 < 3) {
+            apply([&](KeyValueStore& s) { s.SetInt(key, static_cast<std::int32_t>(roll)); });
+        } else if (roll % 10 < 6) {
+            apply([&](KeyValueStore& s) { s.SetFloat(key, static_cast<float>(roll) / 7.0f); });
+        } else if (roll % 10 < 9) {
+            apply(
+                [&](KeyValueStore& s) { s.SetString(key, std::string(roll % 64, static_cast<char>(roll))); });
+        } else {
+            apply([&](KeyValueStore& s) { s.DeleteKey(key); });
+        }
+        if (step % kReopenEvery == 0) {
+            store.reset();
+            EXPECT_FALSE(fs::exists(WithSuffix("-wal"))) << "closing folds the log into the file";
+            store = OpenStore();
+            ASSERT_EQ(store->Entries(), model.Entries()) << "after reopening at step " << step;
+        }
+    }
+}
+
+TEST_F(SqliteStoreTest, WriteSurvivesAKillRightAfterIt) {
+    RunInKilledChild([&] {
+        std::unique_ptr<SqliteStore> store = SqliteStore::Open(SaveFile());
+        store->SetInt("Coins", 1234);
+        store->SetString("Pet_GivenName", "Zeppa");
+        store->DeleteKey("Coins");
+        store->SetInt("Coins", 1235);
+        KillThisProcess();
+    });
+    ASSERT_TRUE(fs::exists(WithSuffix("-wal"))) << "the kill left the log unfolded";
+    std::unique_ptr<SqliteStore> store = OpenStore();
+    EXPECT_EQ(store->GetInt("Coins"), 1235);
+    EXPECT_EQ(store->GetString("Pet_GivenName"), "Zeppa");
+}
+
+TEST_F(SqliteStoreTest, CheckpointsRunWhileWritingAndLoseNothing) {
+    constexpr int kKeys = 5000;
+    constexpr std::uintmax_t kCheckpointedSize = 16 * 4096;  // far more than an empty file's pages
+    RunInKilledChild([&] {
+        std::unique_ptr<SqliteStore> store = SqliteStore::Open(SaveFile());
+        for (int i = 0; i < kKeys; ++i) store->SetInt("key" + std::to_string(i), i);
+        // Give the background checkpoint time to reach the file, then keep writing up to the kill.
+        for (int wait = 0; wait < 1000 && fs::file_size(SaveFile()) < kCheckpointedSize; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        for (int i = 0; i < kKeys; i += 2) store->SetInt("key" + std::to_string(i), -i);
+        KillThisProcess();
+    });
+    const std::optional<std::int64_t> checkpointed = CountInMainFileOnly();
+    ASSERT_TRUE(checkpointed.has_value()) << "no checkpoint reached the file";
+    EXPECT_GT(*checkpointed, 0);
+
+    std::unique_ptr<SqliteStore> store = OpenStore();
+    ASSERT_EQ(store->Entries().size(), static_cast<std::size_t>(kKeys));
+    for (int i = 0; i < kKeys; ++i) {
+        ASSERT_EQ(store->GetInt("key" + std::to_string(i), 1), i % 2 == 0 ? -i : i) << "key" << i;
+    }
+}
+
+TEST_F(SqliteStoreTest, ReadsComeFromMemoryNotTheFile) {
+    std::unique_ptr<SqliteStore> store = OpenStore();
+    store->SetInt("Coins", 5);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(SaveFile().c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(other, "UPDATE entries SET value = 99 WHERE key = 'Coins'", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close_v2(other);
+    EXPECT_EQ(store->GetInt("Coins"), 5);
+    store.reset();
+    EXPECT_EQ(OpenStore()->GetInt("Coins"), 99);
+}
+
+TEST_F(SqliteStoreTest, OpenCreatesMissingFolders) {
+    const fs::path nested = folder.path() / "a" / "b" / "save.db";
+    std::unique_ptr<SqliteStore> store = SqliteStore::Open(nested);
+    ASSERT_NE(store, nullptr);
+    store->SetInt("Coins", 1);
+    EXPECT_TRUE(fs::exists(nested));
+}
+
+TEST_F(SqliteStoreTest, PlaceThatCannotHoldAFileGivesNoStoreAndMovesNothing) {
+    test::CapturedLog log;
+    test::WriteBytes(folder.path() / "file", "a plain file");
+    EXPECT_EQ(SqliteStore::Open(folder.path() / "file" / "save.db"), nullptr);
+
+    fs::create_directory(SaveFile());
+    EXPECT_EQ(SqliteStore::Open(SaveFile()), nullptr);
+    EXPECT_TRUE(fs::is_directory(SaveFile()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
+    EXPECT_NE(log.text().find("save.db"), std::string::npos) << log.text();
+}
+
+// Bytes of a database built by the given SQL, made beside the save file.
+std::string DatabaseBytes(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db);
+    return test::ReadBytes(file);
+}
+
+struct BadFile {
+    const char* name;
+    std::function<std::string(const fs::path& scratch)> bytes;
+};
+
+class BadFileTest : public SqliteStoreTest, public testing::WithParamInterface<BadFile> {
+protected:
+    std::vector<fs::path> AsideFiles() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("save.db.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
+                found.push_back(entry.path());
+            }
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+};
+
+TEST_P(BadFileTest, IsKeptAsideUnchangedAndAFreshStoreStarts) {
+    const std::string bytes = GetParam().bytes(folder.path() / "scratch.db");
+    ASSERT_FALSE(bytes.empty());
+    test::WriteBytes(SaveFile(), bytes);
+    {
+        test::CapturedLog log;
+        std::unique_ptr<SqliteStore> store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(store->Entries().empty());
+        store->SetInt("Coins", 7);
+
+        const std::vector<fs::path> aside = AsideFiles();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(test::ReadBytes(aside[0]) == bytes) << "the bad file was changed";
+        EXPECT_NE(log.text().find(SaveFile().string()), std::string::npos) << log.text();
+        EXPECT_NE(log.text().find(aside[0].string()), std::string::npos) << log.text();
+    }
+    EXPECT_EQ(OpenStore()->GetInt("Coins"), 7);
+}
+
+std::string Garbage(std::size_t size) {
+    std::mt19937 random(3);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random());
+    return bytes;
+}
+
+std::string TruncatedStore(const fs::path& scratch) {
+    {
+        std::unique_ptr<SqliteStore> store = SqliteStore::Open(scratch);
+        for (int i = 0; i < 2000; ++i) store->SetString("key" + std::to_string(i), std::string(40, 'x'));
+    }
+    std::string bytes = test::ReadBytes(scratch);
+    bytes.resize(bytes.size() / 2);
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadFileTest,
+    testing::Values(BadFile{"Garbage", [](const fs::path&) { return Garbage(20000); }},
+                    BadFile{"ShortText", [](const fs::path&) { return std::string("Coins=5\n"); }},
+                    BadFile{"OtherTables",
+                            [](const fs::path& scratch) {
+                                return DatabaseBytes(scratch,
+                                                     "CREATE TABLE players (id INTEGER, name TEXT);"
+                                                     "INSERT INTO players VALUES (1, 'a');");
+                            }},
+                    BadFile{"OtherColumns",
+                            [](const fs::path& scratch) {
+                                return DatabaseBytes(
+                                    scratch, "CREATE TABLE entries (key TEXT PRIMARY KEY, amount INTEGER);");
+                            }},
+                    BadFile{
+                        "ValueOfTheWrongType",
+                        [](const fs::path& scratch) {
+                            return DatabaseBytes(
+                                scratch,
+                                "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, "
+                                "value) WITHOUT ROWID; INSERT INTO entries VALUES ('Coins', 'int', 'lots');");
+                        }},
+                    BadFile{"Truncated", TruncatedStore}),
+    [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+TEST_F(BadFileTest, EachBadFileGetsItsOwnNameAndKeepsItsLog) {
+    // Another program's database whose last change is still only in its write-ahead log.
+    const fs::path other = folder.path() / "other.db";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_exec(
+        db, "PRAGMA journal_mode = WAL; CREATE TABLE players (id INTEGER); INSERT INTO players VALUES (1);",
+        nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db);
+    const std::string fileBytes = test::ReadBytes(other);
+    const std::string logBytes = test::ReadBytes(fs::path(other) += "-wal");
+    ASSERT_FALSE(fileBytes.empty() || logBytes.empty());
+    test::WriteBytes(SaveFile(), fileBytes);
+    test::WriteBytes(WithSuffix("-wal"), logBytes);
+
+    test::CapturedLog log;
+    ASSERT_NE(OpenStore(), nullptr);
+    test::WriteBytes(SaveFile(), "second bad file");
+    ASSERT_NE(OpenStore(), nullptr);
+
+    const std::vector<fs::path> aside = AsideFiles();
+    ASSERT_EQ(aside.size(), 2u);
+    const fs::path withLog = test::ReadBytes(aside[0]) == "second bad file" ? aside[1] : aside[0];
+    const fs::path withText = withLog == aside[0] ? aside[1] : aside[0];
+    EXPECT_TRUE(test::ReadBytes(withLog) == fileBytes) << "the bad file was changed";
+    EXPECT_TRUE(test::ReadBytes(fs::path(withLog) += "-wal") == logBytes) << "its log was changed";
+    EXPECT_EQ(test::ReadBytes(withText), "second bad file");
+
+    // The pair kept aside still opens as the other program left it.
+    ASSERT_EQ(sqlite3_open(withLog.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM players", -1, &count, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 1);
+    sqlite3_finalize(count);
+    sqlite3_close_v2(db);
+}
+
+}  // namespace
+}  // namespace qb
