@@ -35,6 +35,7 @@ App::App(LaunchOptions options) : options_(std::move(options)) {
 
 App::~App() {
     EndSession();
+    Log::SetSink(nullptr);
     offscreen_.reset();
     window_.reset();
     audioDevice_.reset();
@@ -138,6 +139,15 @@ int App::RunHeadless() {
 }
 
 int App::RunWindow() {
+    // With no terminal to read them, diagnostics go to a file beside the save.
+    const std::filesystem::path logPath = DefaultSavePath().parent_path() / "quillby.log";
+    std::error_code ignored;
+    std::filesystem::create_directories(logPath.parent_path(), ignored);
+    logFile_.open(logPath, std::ios::app);
+    if (logFile_) {
+        std::cerr << "quillby: diagnostics go to " << logPath.string() << '\n';
+        Log::SetSink(&logFile_);
+    }
     clock_ = std::make_unique<SystemClock>();
     window_ = SdlWindow::Open(sprites_);
     if (!window_) {
@@ -156,6 +166,7 @@ int App::RunWindow() {
     while (true) {
         window_->PollEvents(session_->services().input);
         if (window_->closeRequested() || session_->services().quitRequested) break;
+        if (options_.quitAfterFrames && framesRun_ >= *options_.quitAfterFrames) break;
         const auto now = Clock::now();
         const float elapsed = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameSeconds);
         last = now;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "app/GameSession.h"
@@ -53,6 +54,7 @@ private:
     int RunWindow();
 
     LaunchOptions options_;
+    std::ofstream logFile_;  ///< the window build's diagnostic lines
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<Clock> clock_;
     FixedClock* fixedClock_ = nullptr;

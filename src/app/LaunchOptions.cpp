@@ -5,12 +5,13 @@
 namespace qb {
 
 const char* LaunchOptions::Usage() {
-    return "usage: quillby [--headless] [--seed N] [--script FILE|-] [--save FILE|:memory:] [--demo]\n"
+    return "usage: quillby [--headless] [--seed N] [--script FILE|-] [--save FILE|:memory:] [--demo] [--frames N]\n"
            "  --headless   no window and no audio device; exact 1/30 s frames\n"
            "  --seed N     seed of the game's random generator (default: from the clock)\n"
            "  --script F   run the script driver on F ('-' reads standard input)\n"
            "  --save F     save store file (default: $XDG_DATA_HOME/quillby2/save.db)\n"
-           "  --demo       the engine demonstration scene\n";
+           "  --demo       the engine demonstration scene\n"
+           "  --frames N   quit the window by itself after N frames (smoke tests, start-up timing)\n";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -40,6 +41,16 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
                 return std::nullopt;
             }
             options.seed = seed;
+        } else if (arg == "--frames") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            long frames = 0;
+            auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), frames);
+            if (ec != std::errc() || end != text->data() + text->size() || frames < 1) {
+                error = "--frames needs a whole number above 0, not '" + *text + "'";
+                return std::nullopt;
+            }
+            options.quitAfterFrames = frames;
         } else if (arg == "--script") {
             const std::string* text = value();
             if (!text) return std::nullopt;

@@ -14,6 +14,7 @@ struct LaunchOptions {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> script;  ///< a file, or "-" for standard input
     std::optional<std::string> save;    ///< a file, or ":memory:" for a store that lives in memory
+    std::optional<long> quitAfterFrames;  ///< the window quits by itself after this many frames
     bool help = false;
 
     /// Parses argv; on a bad argument returns nullopt and fills `error`.

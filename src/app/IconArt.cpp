@@ -1,0 +1,214 @@
+#include "app/IconArt.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/Painter.h"
+#include "platform/Palette.h"
+#include "platform/SpriteLibrary.h"
+
+namespace qb {
+namespace {
+
+// Icons are laid out on a 100 × 100 grid and scaled to the image.
+constexpr float kGrid = 100.0f;
+constexpr float kOutline = 4.5f;        // ink outline around the whole sticker, in grid units
+constexpr float kShadowDrop = 0.035f;   // shadow offset, as a share of the image size
+constexpr float kShadowBlur = 0.03f;
+constexpr float kShineAlpha = 0.55f;
+
+constexpr Color kGlyph = Palette::kCream;  // the fill of one-colour glyphs
+constexpr Color kLeaf = Color::Hex(0x6CC46A);
+constexpr Color kBark = Color::Hex(0xB07A4F);
+constexpr Color kApple = Color::Hex(0xFF6F6F);
+constexpr Color kRoof = Color::Hex(0xF7855E);
+constexpr Color kGearHub = Palette::kPanelEdge;
+
+/// One coloured piece of an icon; the outline goes round the union of all pieces.
+struct Piece {
+    Shape shape;
+    Paint paint;
+    bool shine = false;  ///< a soft light along the piece's top edge
+};
+
+/// Paints the pieces as one sticker: shadow, ink outline round the union, then the fills in order.
+void Sticker(Painter& p, float imageSize, const std::vector<Piece>& pieces) {
+    CoverageMask silhouette;
+    for (const Piece& piece : pieces) {
+        silhouette.Unite(p.FillCoverage(piece.shape));
+        silhouette.Unite(p.StrokeCoverage(piece.shape, kOutline * 2.0f));
+    }
+    p.DropShadow(silhouette, {0.0f, std::round(imageSize * kShadowDrop)},
+                 static_cast<int>(std::max(1.0f, imageSize * kShadowBlur)), Palette::kShadow);
+    p.FillMask(silhouette, Palette::kInk);
+    for (const Piece& piece : pieces) {
+        p.Fill(piece.shape, piece.paint);
+        if (piece.shine) {
+            p.InnerHighlight(piece.shape, {0.0f, std::max(1.0f, imageSize * 0.025f)}, 1,
+                             Palette::kShine.WithAlpha(kShineAlpha));
+        }
+    }
+}
+
+/// A top-lit fill between two heights of the grid.
+Paint Lit(const Color& color, float top, float bottom) {
+    return Paint::Linear({0.0f, top}, {0.0f, bottom}, Palette::Lighter(color, 0.3f), color);
+}
+
+std::vector<Piece> Home() {
+    const Vec2 roof[] = {{50, 10}, {92, 48}, {8, 48}};
+    return {
+        {Shape::Rect({70, 16}, {10, 22}), kBark},  // chimney
+        {Shape::RoundedRect({18, 40}, {64, 50}, 6), Lit(Palette::kCream, 40, 90), true},
+        {Shape::FromPath(Path::RoundedPolygon(roof, 6)), Lit(kRoof, 10, 48), true},
+        {Shape::RoundedRect({41, 60}, {18, 30}, 6), Lit(Palette::kPeach, 60, 90)},
+    };
+}
+
+std::vector<Piece> Backyard() {
+    return {
+        {Shape::Ellipse({50, 88}, {40, 8}), Lit(kLeaf, 80, 96)},
+        {Shape::RoundedRect({43, 50}, {14, 40}, 5), Lit(kBark, 50, 90)},
+        {Shape::Circle({31, 50}, 17), Lit(kLeaf, 33, 67), true},
+        {Shape::Circle({69, 50}, 17), Lit(kLeaf, 33, 67), true},
+        {Shape::Circle({50, 34}, 24), Lit(kLeaf, 10, 58), true},
+    };
+}
+
+std::vector<Piece> Shop() {
+    return {
+        {Shape::Arc({50, 38}, 13, 20, 180, 180), Lit(Palette::kPeach, 18, 38)},
+        {Shape::RoundedRect({16, 36}, {68, 54}, 10), Lit(Palette::kPeach, 36, 90), true},
+        {Shape::Heart({50, 63}, 26), Lit(Palette::kRose, 52, 76)},
+    };
+}
+
+std::vector<Piece> Food() {
+    return {
+        {Shape::Capsule({50, 34}, {55, 16}, 4), kBark},
+        {Shape::Ellipse({66, 22}, {13, 7}, -25), Lit(kLeaf, 15, 29)},
+        {Shape::Circle({37, 58}, 27), Lit(kApple, 31, 85), true},
+        {Shape::Circle({63, 58}, 27), Lit(kApple, 31, 85), true},
+        {Shape::Ellipse({36, 49}, {7, 11}, 20), Palette::kShine.WithAlpha(0.6f)},
+    };
+}
+
+std::vector<Piece> Decorate() {
+    return {
+        {Shape::Ellipse({46, 54}, {40, 32}, -12), Lit(Palette::kCream, 22, 86), true},
+        {Shape::Circle({30, 44}, 8), Palette::kRose},
+        {Shape::Circle({46, 34}, 8), Palette::kGold},
+        {Shape::Circle({64, 40}, 8), Palette::kSky},
+        {Shape::Circle({30, 64}, 8), kLeaf},
+        {Shape::Capsule({56, 80}, {88, 18}, 5), Lit(kBark, 18, 80)},
+        {Shape::Circle({88, 18}, 8), Lit(Palette::kRose, 10, 26)},
+    };
+}
+
+std::vector<Piece> Settings() {
+    return {
+        {Shape::Star({50, 50}, 8, 44, 33, -90, 4), Lit(kGlyph, 6, 94), true},
+        {Shape::Circle({50, 50}, 15), Lit(kGearHub, 35, 65)},
+    };
+}
+
+std::vector<Piece> Pause() {
+    return {
+        {Shape::RoundedRect({24, 18}, {19, 64}, 7), Lit(kGlyph, 18, 82), true},
+        {Shape::RoundedRect({57, 18}, {19, 64}, 7), Lit(kGlyph, 18, 82), true},
+    };
+}
+
+std::vector<Piece> Close() {
+    return {
+        {Shape::Capsule({26, 26}, {74, 74}, 9), kGlyph},
+        {Shape::Capsule({74, 26}, {26, 74}, 9), kGlyph},
+    };
+}
+
+std::vector<Piece> Back() {
+    const Vec2 arrow[] = {{12, 50}, {48, 16}, {48, 36}, {86, 36}, {86, 64}, {48, 64}, {48, 84}};
+    return {{Shape::FromPath(Path::RoundedPolygon(arrow, 6)), Lit(kGlyph, 16, 84), true}};
+}
+
+std::vector<Piece> Play() {
+    const Vec2 triangle[] = {{30, 16}, {86, 50}, {30, 84}};
+    return {{Shape::FromPath(Path::RoundedPolygon(triangle, 10)), Lit(kGlyph, 16, 84), true}};
+}
+
+std::vector<Piece> Paw() {
+    return {
+        {Shape::Ellipse({50, 64}, {22, 18}), Lit(kGlyph, 46, 82), true},
+        {Shape::Ellipse({22, 42}, {9, 12}, -25), kGlyph},
+        {Shape::Ellipse({39, 24}, {9, 12}, -8), kGlyph},
+        {Shape::Ellipse({61, 24}, {9, 12}, 8), kGlyph},
+        {Shape::Ellipse({78, 42}, {9, 12}, 25), kGlyph},
+    };
+}
+
+std::vector<Piece> Plus() {
+    return {
+        {Shape::Capsule({50, 20}, {50, 80}, 11), kGlyph},
+        {Shape::Capsule({20, 50}, {80, 50}, 11), kGlyph},
+    };
+}
+
+std::vector<Piece> Pieces(IconArt::Icon icon) {
+    using Icon = IconArt::Icon;
+    switch (icon) {
+        case Icon::Home: return Home();
+        case Icon::Backyard: return Backyard();
+        case Icon::Shop: return Shop();
+        case Icon::Food: return Food();
+        case Icon::Decorate: return Decorate();
+        case Icon::Settings: return Settings();
+        case Icon::Pause: return Pause();
+        case Icon::Close: return Close();
+        case Icon::Back: return Back();
+        case Icon::Play: return Play();
+        case Icon::Paw: return Paw();
+        case Icon::Plus: return Plus();
+    }
+    return {};
+}
+
+}  // namespace
+
+PixelImage IconArt::Draw(Icon icon, int size) {
+    PixelImage image(size, size);
+    if (image.empty()) return image;
+    Painter p(image);
+    const float pixels = static_cast<float>(size);
+    // A small inset keeps the outline and the shadow inside the image.
+    constexpr float kInset = 0.06f;
+    p.Translate({pixels * kInset, pixels * kInset * 0.6f});
+    p.Scale(pixels * (1.0f - 2.0f * kInset) / kGrid);
+    Sticker(p, pixels, Pieces(icon));
+    return image;
+}
+
+std::string_view IconArt::SpriteName(Icon icon) {
+    switch (icon) {
+        case Icon::Home: return "icon/home";
+        case Icon::Backyard: return "icon/backyard";
+        case Icon::Shop: return "icon/shop";
+        case Icon::Food: return "icon/food";
+        case Icon::Decorate: return "icon/decorate";
+        case Icon::Settings: return "icon/settings";
+        case Icon::Pause: return "icon/pause";
+        case Icon::Close: return "icon/close";
+        case Icon::Back: return "icon/back";
+        case Icon::Play: return "icon/play";
+        case Icon::Paw: return "icon/paw";
+        case Icon::Plus: return "icon/plus";
+    }
+    return "icon/unknown";
+}
+
+void IconArt::RegisterAll(SpriteLibrary& library) {
+    for (Icon icon : kAll) {
+        library.Register(SpriteName(icon), {[icon] { return Draw(icon, kPaintedSize); }});
+    }
+}
+
+}  // namespace qb

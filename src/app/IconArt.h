@@ -1,0 +1,31 @@
+// The interface icons (home, backyard, shop, food, decorate, settings, pause, close, back, play, paw,
+// plus), painted as soft stickers: a warm ink outline, rounded shapes, palette colours, a drop shadow.
+#pragma once
+
+#include <string_view>
+
+#include "platform/PixelImage.h"
+
+namespace qb {
+
+class SpriteLibrary;
+
+class IconArt {
+public:
+    enum class Icon { Home, Backyard, Shop, Food, Decorate, Settings, Pause, Close, Back, Play, Paw, Plus };
+    /// Every icon, for registering them all.
+    static constexpr Icon kAll[] = {Icon::Home,  Icon::Backyard, Icon::Shop, Icon::Food,
+                                    Icon::Decorate, Icon::Settings, Icon::Pause, Icon::Close,
+                                    Icon::Back,  Icon::Play,     Icon::Paw,  Icon::Plus};
+    /// Pixel size the icons are painted at; the interface scales them down from there.
+    static constexpr int kPaintedSize = 160;
+
+    /// A size × size image of the icon, the same pixels on every call.
+    static PixelImage Draw(Icon icon, int size);
+    /// The sprite name the icon is registered under, like "icon/home".
+    static std::string_view SpriteName(Icon icon);
+    /// Registers every icon in the library under its sprite name.
+    static void RegisterAll(SpriteLibrary& library);
+};
+
+}  // namespace qb
