@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "RenderFixture.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace qb::test {
+namespace {
+
+/// A real window on SDL's display-less "dummy" video driver, 1000 x 960: the 540 x 960 game
+/// area sits between bars 230 points wide.
+struct Window : ::testing::Test {
+    SpriteLibrary sprites;
+    std::unique_ptr<SdlWindow> window;
+    Input input;
+
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        window = SdlWindow::Open(sprites, {.width = 1000, .height = 960});
+        unsetenv("SDL_VIDEODRIVER");
+        ASSERT_TRUE(window) << "the dummy video driver is part of SDL2";
+    }
+
+    void Push(SDL_Event event) { SDL_PushEvent(&event); }
+    void Mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x, e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT, e.button.x = x, e.button.y = y;
+        }
+        Push(e);
+    }
+    void Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = finger;
+        e.tfinger.x = x, e.tfinger.y = y;
+        Push(e);
+    }
+    void Key(SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        Push(e);
+    }
+    void Frame() {
+        window->PollEvents(input);
+        input.BeginFrame();
+    }
+};
+
+TEST_F(Window, MouseAndTouchesArriveInReferencePixelsThroughTheLetterbox) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 230 + 270, 480);
+    Frame();
+    ASSERT_EQ(input.Touches().size(), 1u);
+    EXPECT_EQ(input.Touches()[0].fingerId, 0);
+    EXPECT_EQ(input.Touches()[0].position, (Vec2{540, 960}));
+    EXPECT_TRUE(input.PointerPressedThisFrame());
+
+    Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f);  // the mouse holds finger 0
+    Mouse(SDL_MOUSEMOTION, 230, 0);
+    Frame();
+    ASSERT_EQ(input.Touches().size(), 2u);
+    EXPECT_EQ(input.Touches()[0].position, (Vec2{0, 0}));
+    EXPECT_EQ(input.Touches()[1].fingerId, 1);
+    EXPECT_EQ(input.Touches()[1].position, (Vec2{540, 480}));
+
+    Mouse(SDL_MOUSEBUTTONUP, 230, 0);
+    Finger(SDL_FINGERUP, 77, 0.5f, 0.25f);
+    Frame();
+    Frame();
+    EXPECT_TRUE(input.Touches().empty());
+
+    Finger(SDL_FINGERDOWN, 78, 0.5f, 0.5f);
+    Frame();
+    ASSERT_EQ(input.Touches().size(), 1u);
+    EXPECT_EQ(input.Touches()[0].fingerId, 0) << "a lifted finger's id is free again";
+}
+
+TEST_F(Window, KeysAndTextReachTheInputAndTextInputFollowsTheGame) {
+    Key(SDLK_ESCAPE);
+    Frame();
+    EXPECT_TRUE(input.BackPressedThisFrame());
+    Key(SDLK_AC_BACK);
+    Frame();
+    EXPECT_TRUE(input.BackPressedThisFrame());
+
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    input.SetTextInputWanted(true);
+    Frame();
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "h\xc3\xa9", sizeof text.text.text);
+    Push(text);
+    Key(SDLK_BACKSPACE);
+    Key(SDLK_RETURN);
+    Frame();
+    EXPECT_EQ(input.TypedTextThisFrame(), "h\xc3\xa9");
+    EXPECT_EQ(input.EditKeysThisFrame(), (std::vector<EditKey>{EditKey::Backspace, EditKey::Enter}));
+    input.SetTextInputWanted(false);
+    Frame();
+    EXPECT_FALSE(SDL_IsTextInputActive());
+
+    EXPECT_FALSE(window->closeRequested());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    Frame();
+    EXPECT_TRUE(window->closeRequested());
+}
+
+TEST_F(Window, FramesAreCapturedWithoutTheBars) {
+    const SpriteId red = sprites.Register("red", {[] { return FlatImage(100, 100, kRed); }});
+    DrawList list;
+    list.clearColor = kBackground;
+    SpriteDraw corner;
+    corner.sprite = red;
+    corner.pivot = {0, 0};
+    corner.size = {100, 100};
+    list.Add(corner);
+    window->renderer().Draw(list);
+    EXPECT_EQ(window->renderer().OutputSize(), (PixelSize{540, 960}));
+    const PixelImage frame = window->renderer().CaptureFrame();
+    ASSERT_EQ(frame.width(), 540);
+    EXPECT_TRUE(Near(frame.At(10, 10), kRed)) << "the game area's corner, not a bar";
+    EXPECT_TRUE(Near(frame.At(300, 300), {0x20, 0x20, 0x20, 255}));
+}
+
+}  // namespace
+}  // namespace qb::test
