@@ -42,8 +42,8 @@ void ParticleBurst::Play() {
         const float angle = direction + (NextUnit() - 0.5f) * spread;
         p.velocity = Vec2::Rotate({NextRange(minSpeed, maxSpeed), 0.0f}, angle);
         p.lifetime = std::max(NextRange(minLifetime, maxLifetime), 1e-3f);
-        p.rotation = NextRange(0.0f, 360.0f);
         p.spin = NextRange(-maxSpin, maxSpin);
+        p.rotation = maxSpin != 0.0f ? NextRange(0.0f, 360.0f) : 0.0f;
         p.scale = 1.0f - sizeJitter * NextUnit();
         particles_.push_back(p);
     }

@@ -46,7 +46,8 @@ public:
     float sizeJitter = 0.3f;
     Color startColor = Color::White();
     Color endColor = Color::White().WithAlpha(0.0f);
-    /// Each particle spins at up to this many degrees per second, either way.
+    /// Each particle spins at up to this many degrees per second, either way, from a random
+    /// angle; without spin particles stay upright.
     float maxSpin = 0.0f;
     int sortingLayer = 0;
     int sortingOrder = 0;

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <memory>
+
 #include "platform/Camera.h"
 #include "platform/DrawList.h"
 #include "platform/GameObject.h"
@@ -50,6 +54,25 @@ inline ::testing::AssertionResult Near(PixelImage::Pixel actual, PixelImage::Pix
     return ::testing::AssertionSuccess();
 }
 
+/// The two ways a frame reaches pixels: composited into a surface (headless) or through SDL textures
+/// (windows), here on SDL's software renderer so both run without a display.
+enum class Backend { Composited, Textured };
+
+/// A software SDL renderer on its own surface, drawing sprites as textures like a window does.
+struct TexturedTarget {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, OffscreenTarget::kDefaultWidth,
+                                                          OffscreenTarget::kDefaultHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    std::unique_ptr<SdlRenderer> renderer;
+
+    explicit TexturedTarget(const SpriteLibrary& sprites) : renderer(std::make_unique<SdlRenderer>(sdl, sprites)) {}
+    ~TexturedTarget() {
+        renderer.reset();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+};
+
 struct RenderFixture : ::testing::Test {
     /// The camera shows 10 world units top to bottom: 192 reference pixels, 96 output pixels per unit.
     static constexpr float kOrthographicSize = 5.0f;
@@ -60,6 +83,8 @@ struct RenderFixture : ::testing::Test {
     SpriteLibrary sprites;
     WorldDrawer drawer{sprites};
     OffscreenTarget target{sprites};
+    TexturedTarget textured{sprites};
+    Backend backend = Backend::Composited;
     SpriteId red = sprites.Register("red", {[] { return FlatImage(100, 100, kRed); }});
     SpriteId blue = sprites.Register("blue", {[] { return FlatImage(100, 100, kBlue); }});
     SpriteId white = sprites.Register("white", {[] { return FlatImage(100, 100, kWhite); }});
@@ -84,10 +109,12 @@ struct RenderFixture : ::testing::Test {
         return list;
     }
 
+    SdlRenderer& Output() { return backend == Backend::Composited ? target.renderer() : *textured.renderer; }
+
     /// Draws the world and reads the frame back.
     PixelImage DrawWorld() {
-        target.renderer().Draw(WorldList());
-        return target.renderer().CaptureFrame();
+        Output().Draw(WorldList());
+        return Output().CaptureFrame();
     }
 
     /// The output pixel where a world point lands.

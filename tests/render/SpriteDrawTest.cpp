@@ -5,9 +5,17 @@
 namespace qb::test {
 namespace {
 
-using SpriteDrawing = RenderFixture;
+/// Every sprite test runs on both backends: they must draw alike.
+struct SpriteDrawing : RenderFixture, ::testing::WithParamInterface<Backend> {
+    SpriteDrawing() { backend = GetParam(); }
+};
 
-TEST_F(SpriteDrawing, HigherLayerThenHigherOrderThenLaterObjectDrawsOnTop) {
+using WorldListing = RenderFixture;
+
+INSTANTIATE_TEST_SUITE_P(Backends, SpriteDrawing, ::testing::Values(Backend::Composited, Backend::Textured),
+                         [](const auto& info) { return info.param == Backend::Composited ? "Composited" : "Textured"; });
+
+TEST_P(SpriteDrawing, HigherLayerThenHigherOrderThenLaterObjectDrawsOnTop) {
     struct Case {
         const char* what;
         int firstLayer, firstOrder, secondLayer, secondOrder;
@@ -32,7 +40,7 @@ TEST_F(SpriteDrawing, HigherLayerThenHigherOrderThenLaterObjectDrawsOnTop) {
     }
 }
 
-TEST_F(SpriteDrawing, FlipXMirrorsAboutThePivot) {
+TEST_P(SpriteDrawing, FlipXMirrorsAboutThePivot) {
     SpriteRenderer& plain = AddSprite(split, {0, 2});
     SpriteRenderer& flipped = AddSprite(split, {0, -2});
     flipped.flipX = true;
@@ -52,7 +60,7 @@ TEST_F(SpriteDrawing, FlipXMirrorsAboutThePivot) {
     EXPECT_TRUE(Near(At(frame, {0.5f, -2}), {0x20, 0x20, 0x20, 255}));
 }
 
-TEST_F(SpriteDrawing, NegativeScaleMirrorsLikeAFlip) {
+TEST_P(SpriteDrawing, NegativeScaleMirrorsLikeAFlip) {
     SpriteRenderer& sprite = AddSprite(split, {0, 0});
     sprite.transform().SetLocalScale({-1, 1});
     const PixelImage frame = DrawWorld();
@@ -60,7 +68,7 @@ TEST_F(SpriteDrawing, NegativeScaleMirrorsLikeAFlip) {
     EXPECT_TRUE(Near(At(frame, {0.25f, 0}), kRed));
 }
 
-TEST_F(SpriteDrawing, TintMultipliesColourAndAlpha) {
+TEST_P(SpriteDrawing, TintMultipliesColourAndAlpha) {
     SpriteRenderer& opaque = AddSprite(white, {-1, 0});
     opaque.color = Color{1.0f, 0.5f, 0.0f, 1.0f};
     SpriteRenderer& half = AddSprite(white, {1, 0});
@@ -70,7 +78,7 @@ TEST_F(SpriteDrawing, TintMultipliesColourAndAlpha) {
     EXPECT_TRUE(Near(At(frame, {1, 0}), {0x90, 0x90, 0x90, 255})) << "half white over the dark background";
 }
 
-TEST_F(SpriteDrawing, WorldPlacementFollowsPositionRotationScaleAndSizeOverride) {
+TEST_P(SpriteDrawing, WorldPlacementFollowsPositionRotationScaleAndSizeOverride) {
     SpriteRenderer& sprite = AddSprite(red, {1, 1});
     sprite.size = Vec2{2, 0.5f};
     sprite.transform().SetLocalScale({1, 2});  // 2 x 1 world units
@@ -89,7 +97,7 @@ TEST_F(SpriteDrawing, WorldPlacementFollowsPositionRotationScaleAndSizeOverride)
     EXPECT_FALSE(Near(At(frame, {1.8f, 1}), kRed));
 }
 
-TEST_F(SpriteDrawing, OnlyLiveSpritesOnScreenAreListed) {
+TEST_F(WorldListing, OnlyLiveSpritesOnScreenAreListed) {
     AddSprite(red, {0, 0}, "visible");
     AddSprite(red, {3.3f, 0}, "half off the right edge");
     AddSprite(red, {4.5f, 0}, "off the right edge");
@@ -103,7 +111,7 @@ TEST_F(SpriteDrawing, OnlyLiveSpritesOnScreenAreListed) {
     EXPECT_EQ(WorldList().commands().size(), 1u) << "the camera moved to the sprite below";
 }
 
-TEST_F(SpriteDrawing, WithoutACameraNothingIsDrawn) {
+TEST_F(WorldListing, WithoutACameraNothingIsDrawn) {
     AddSprite(red, {0, 0});
     scene.Destroy(scene.mainCamera()->gameObject());
     scene.FinishFrame();
@@ -132,7 +140,7 @@ TEST(SpriteLibrary, BakesOnFirstUseOnceAndReplacingBumpsTheVersion) {
     EXPECT_TRUE(library.Image(SpriteId{99}).empty());
 }
 
-TEST_F(SpriteDrawing, AReplacedSpriteIsUploadedAgain) {
+TEST_P(SpriteDrawing, AReplacedSpriteIsUploadedAgain) {
     AddSprite(red, {0, 0});
     EXPECT_TRUE(Near(At(DrawWorld(), {0, 0}), kRed));
     EXPECT_TRUE(Near(At(DrawWorld(), {0, 0}), kRed));
@@ -140,7 +148,7 @@ TEST_F(SpriteDrawing, AReplacedSpriteIsUploadedAgain) {
     EXPECT_TRUE(Near(At(DrawWorld(), {0, 0}), kGreen));
 }
 
-TEST_F(SpriteDrawing, NineSliceKeepsCornersAndStretchesTheMiddle) {
+TEST_P(SpriteDrawing, NineSliceKeepsCornersAndStretchesTheMiddle) {
     // 30 x 30: a 10-pixel green frame around a white centre.
     const SpriteId panel = sprites.Register("panel", {[] {
                                                 PixelImage image = FlatImage(30, 30, kGreen);
@@ -156,8 +164,8 @@ TEST_F(SpriteDrawing, NineSliceKeepsCornersAndStretchesTheMiddle) {
     draw.position = {540, 960};
     draw.size = {600, 400};  // reference pixels: 300 x 200 in the output, borders 5 output pixels
     list.Add(draw);
-    target.renderer().Draw(list);
-    const PixelImage frame = target.renderer().CaptureFrame();
+    Output().Draw(list);
+    const PixelImage frame = Output().CaptureFrame();
     const int left = 270 - 150, top = 480 - 100;
     EXPECT_TRUE(Near(frame.At(left + 2, top + 100), kGreen));
     EXPECT_TRUE(Near(frame.At(left + 8, top + 100), kWhite)) << "the border keeps its size instead of stretching";

@@ -426,7 +426,6 @@ void Box2dPhysics::Step(float dt) {
     world_.Step(dt, kVelocityIterations, kPositionIterations);
     WriteBodiesToTransforms();
     DeliverContacts();
-    contacts_.DropEnded();
 }
 
 void Box2dPhysics::SyncBodiesFromTransforms(float dt) {
@@ -459,6 +458,12 @@ void Box2dPhysics::SyncCollidersFromTransforms() {
         }
         const Placement placement = PlacementOf(record);
         if (placement != record.built) Reshape(record, placement);
+        // Checked once per collider here rather than once per contact in delivery.
+        record.sideListens = Listens(*record.object, record.listeners);
+        if (!record.onBodyObject) {
+            BodyRecord& body = bodies_[record.body];
+            record.sideListens = Listens(*body.object, body.listeners) || record.sideListens;
+        }
     }
 }
 
@@ -490,18 +495,15 @@ bool Box2dPhysics::Listens(GameObject& object, ListenerCache& cache) const {
     return cache.listens;
 }
 
-Box2dPhysics::ContactSide Box2dPhysics::SideOf(std::uint32_t colliderIndex) {
-    ColliderRecord& record = colliders_[colliderIndex];
-    BodyRecord& body = bodies_[record.body];
+Box2dPhysics::ContactSide Box2dPhysics::SideOf(std::uint32_t colliderIndex) const {
+    const ColliderRecord& record = colliders_[colliderIndex];
+    const BodyRecord& body = bodies_[record.body];
     ContactSide side;
     side.object = record.object;
+    side.bodyObject = record.onBodyObject ? nullptr : body.object;
     side.collider = record.collider;
     side.velocity = FromB2(body.velocityAtStepStart);
-    side.listens = Listens(*record.object, record.listeners);
-    if (!record.onBodyObject) {
-        side.bodyObject = body.object;
-        side.listens = Listens(*body.object, body.listeners) || side.listens;
-    }
+    side.listens = record.sideListens;
     return side;
 }
 
@@ -513,10 +515,10 @@ void Box2dPhysics::DeliverContacts() {
         if (!pair.contact) continue;
         const bool begin = pair.isNew;
         pair.isNew = false;
+        if (!colliders_[pair.colliderA].sideListens && !colliders_[pair.colliderB].sideListens) continue;
         const bool isTrigger = pair.isTrigger;
         const ContactSide a = SideOf(pair.colliderA);
         const ContactSide b = SideOf(pair.colliderB);
-        if (!a.listens && !b.listens) continue;
 
         Vec2 normal;  // from A towards B
         Vec2 point;

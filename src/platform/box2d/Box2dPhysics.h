@@ -111,6 +111,7 @@ private:
         Placement built;            ///< the placement the fixture's shape was made for
         int builtLayer = 0;
         ListenerCache listeners;
+        bool sideListens = false;  ///< this object or the body's object listens; refreshed each step
     };
 
     /// One side of a contact pair as delivery sees it, copied out so handlers may grow the tables.
@@ -141,7 +142,7 @@ private:
     void SyncCollidersFromTransforms();
     void WriteBodiesToTransforms();
     void DeliverContacts();
-    ContactSide SideOf(std::uint32_t colliderIndex);
+    ContactSide SideOf(std::uint32_t colliderIndex) const;
     bool Listens(GameObject& object, ListenerCache& cache) const;
     void DeliverSide(std::size_t pairIndex, const ContactSide& self, const ContactSide& other, Vec2 normal,
                      Vec2 point, bool isTrigger, bool begin);

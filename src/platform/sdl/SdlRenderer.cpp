@@ -111,6 +111,7 @@ void SdlRenderer::Draw(const DrawList& list) {
         }
     }
     text_.EndFrame();
+    if (blitter_) blitter_->EndFrame();
 
     if (def_.letterboxToWindow) {
         SDL_SetRenderTarget(renderer_, nullptr);

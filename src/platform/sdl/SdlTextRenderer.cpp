@@ -22,6 +22,8 @@ constexpr char32_t kReplacement = 0xFFFD;
 constexpr int kProbePoints = 100;
 // Each shrink-to-fit pass takes the ratio it needs; a few passes settle on rounding.
 constexpr int kMaxShrinkPasses = 6;
+// Line heights enter the layout cache key in sixteenths of a pixel.
+constexpr float kSizeKeySteps = 16.0f;
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -355,7 +357,7 @@ void SdlTextRenderer::Draw(const TextDraw& text, Vec2 scale) {
         key += run.text;
         key += static_cast<char>((run.bold ? 1 : 0) | (run.italic ? 2 : 0));
     }
-    AppendNumber(key, static_cast<std::int32_t>(std::lround(linePixels * 16.0f)));
+    AppendNumber(key, static_cast<std::int32_t>(std::lround(linePixels * kSizeKeySteps)));
     AppendNumber(key, static_cast<std::int32_t>(std::lround(box.x)));
     AppendNumber(key, static_cast<std::int32_t>(std::lround(box.y)));
     AppendNumber(key, (text.wrap ? 1 : 0) | (outlinePixels << 1));
