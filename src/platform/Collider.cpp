@@ -32,11 +32,19 @@ void Collider::SetOutline(const ColliderOutline& outline) {
     Rebuild();
 }
 
-void Collider::OnEnable() { EnterWorld(); }
-void Collider::OnDisable() { LeaveWorld(); }
-void Collider::OnDestroyRequested() { LeaveWorld(); }
+void Collider::OnEnable() {
+    EnterWorld();
+}
+void Collider::OnDisable() {
+    LeaveWorld();
+}
+void Collider::OnDestroyRequested() {
+    LeaveWorld();
+}
 
-PhysicsSystem* Collider::physics() const { return services().physics; }
+PhysicsSystem* Collider::physics() const {
+    return services().physics;
+}
 
 void Collider::EnterWorld() {
     PhysicsSystem* world = physics();

@@ -36,9 +36,9 @@ struct RaycastHit {
     Collider* collider = nullptr;  ///< nullptr when the ray hit nothing
     GameObject* object = nullptr;  ///< the hit collider's own object
     Vec2 point;
-    Vec2 normal;          ///< surface normal at the hit, facing the ray's origin
-    float fraction = 0;   ///< of the ray's distance, 0..1
-    float distance = 0;   ///< from the origin to the hit point
+    Vec2 normal;         ///< surface normal at the hit, facing the ray's origin
+    float fraction = 0;  ///< of the ray's distance, 0..1
+    float distance = 0;  ///< from the origin to the hit point
     explicit operator bool() const { return collider != nullptr; }
 };
 
@@ -86,7 +86,8 @@ public:
                                    TriggerQuery triggers = TriggerQuery::Include) = 0;
     /// The first collider along the ray. A collider that contains the origin is not hit.
     virtual RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance = kUnlimitedRayDistance,
-                               LayerMask mask = kAllLayers, TriggerQuery triggers = TriggerQuery::Include) = 0;
+                               LayerMask mask = kAllLayers,
+                               TriggerQuery triggers = TriggerQuery::Include) = 0;
 
     // Bodies, driven by Rigidbody2D: created at the object's transform with the component's settings.
     virtual BodyId CreateBody(Rigidbody2D& rigidbody) = 0;

@@ -38,13 +38,17 @@ void Rigidbody2D::SetAngularDamping(float damping) {
     ApplySettings();
 }
 
-Vec2 Rigidbody2D::velocity() const { return body_ ? physics()->Velocity(body_) : Vec2{}; }
+Vec2 Rigidbody2D::velocity() const {
+    return body_ ? physics()->Velocity(body_) : Vec2{};
+}
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
     if (body_) physics()->SetVelocity(body_, velocity);
 }
 
-float Rigidbody2D::angularVelocity() const { return body_ ? physics()->AngularVelocity(body_) : 0.0f; }
+float Rigidbody2D::angularVelocity() const {
+    return body_ ? physics()->AngularVelocity(body_) : 0.0f;
+}
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     if (body_) physics()->SetAngularVelocity(body_, degreesPerSecond);
@@ -69,10 +73,16 @@ void Rigidbody2D::OnEnable() {
     ReattachColliders();
 }
 
-void Rigidbody2D::OnDisable() { LeaveWorld(); }
-void Rigidbody2D::OnDestroyRequested() { LeaveWorld(); }
+void Rigidbody2D::OnDisable() {
+    LeaveWorld();
+}
+void Rigidbody2D::OnDestroyRequested() {
+    LeaveWorld();
+}
 
-PhysicsSystem* Rigidbody2D::physics() const { return services().physics; }
+PhysicsSystem* Rigidbody2D::physics() const {
+    return services().physics;
+}
 
 void Rigidbody2D::ApplySettings() {
     if (body_) physics()->ApplyBodySettings(body_);

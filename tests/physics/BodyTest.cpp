@@ -13,7 +13,8 @@ public:
 
 protected:
     void FixedUpdate() override {
-        gameObject().GetComponent<Rigidbody2D>()->MovePosition(transform().position() + Vec2{0.0f, speed_ * kDt});
+        gameObject().GetComponent<Rigidbody2D>()->MovePosition(transform().position() +
+                                                               Vec2{0.0f, speed_ * kDt});
     }
 
 private:
@@ -80,6 +81,16 @@ TEST_F(PhysicsTest, ColliderWithoutBodyFollowsItsMovedParent) {
     EXPECT_EQ(world().OverlapPoint({1, 0}), nullptr);
 }
 
+TEST_F(PhysicsTest, SleepingBodyFallsWhenThePlatformUnderItIsMovedAway) {
+    GameObject& platform = StaticBox({0, 0}, {4, 0.5f}, "Platform");
+    GameObject& crate = BodyBox({0, 0.8f}, {1, 1});
+    Frames(60);  // long enough to fall asleep
+    const float restingY = crate.transform().position().y;
+    platform.transform().SetPosition({100, 0});
+    Frames(15);
+    EXPECT_LT(crate.transform().position().y, restingY - 0.5f);
+}
+
 enum class Drive { MovePosition, Velocity };
 
 class KinematicCarryTest : public PhysicsTest, public ::testing::WithParamInterface<Drive> {};
@@ -115,6 +126,7 @@ struct PushCase {
     bool impulse;
     int stepsAfter;
     float expectedSpeed;
+    friend void PrintTo(const PushCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PushTest : public PhysicsTest, public ::testing::WithParamInterface<PushCase> {};
@@ -136,13 +148,14 @@ TEST_P(PushTest, ForceActsForOneStepAndImpulseAtOnce) {
     EXPECT_NEAR(body.velocity().x, c.expectedSpeed, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pushes, PushTest,
-                         ::testing::Values(PushCase{"Force", BodyType::Dynamic, false, 1, 10.0f / 2 * kDt},
-                                           PushCase{"ForceNotRepeated", BodyType::Dynamic, false, 4, 10.0f / 2 * kDt},
-                                           PushCase{"Impulse", BodyType::Dynamic, true, 1, 10.0f / 2},
-                                           PushCase{"KinematicIgnoresForce", BodyType::Kinematic, false, 1, 0.0f},
-                                           PushCase{"KinematicIgnoresImpulse", BodyType::Kinematic, true, 1, 0.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Pushes, PushTest,
+    ::testing::Values(PushCase{"Force", BodyType::Dynamic, false, 1, 10.0f / 2 * kDt},
+                      PushCase{"ForceNotRepeated", BodyType::Dynamic, false, 4, 10.0f / 2 * kDt},
+                      PushCase{"Impulse", BodyType::Dynamic, true, 1, 10.0f / 2},
+                      PushCase{"KinematicIgnoresForce", BodyType::Kinematic, false, 1, 0.0f},
+                      PushCase{"KinematicIgnoresImpulse", BodyType::Kinematic, true, 1, 0.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, DeactivationRemovesTheBodyAtOnceAndActivationBringsItBack) {
     RigidbodyDef floating;

@@ -8,6 +8,7 @@ struct TriggerCase {
     BodyType moverType;
     bool moverIsTrigger;
     bool standIsTrigger;  ///< the stand never has a body of its own
+    friend void PrintTo(const TriggerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TriggerTest : public PhysicsTest, public ::testing::WithParamInterface<TriggerCase> {};
@@ -115,7 +116,7 @@ TEST_F(PhysicsTest, ChildColliderContactsAlsoReachTheObjectCarryingTheBody) {
     EXPECT_EQ(floorLog.lastBegin.other, &feet);  // the collider's own object
 }
 
-enum class Matrix { Collides, LeftOut, LeftOutAfterLanding };
+enum class Matrix { Collides, LeftOut, LeftOutAfterLanding, MovedToALeftOutLayerAfterLanding };
 
 class LayerMatrixTest : public PhysicsTest, public ::testing::WithParamInterface<Matrix> {};
 
@@ -123,18 +124,23 @@ TEST_P(LayerMatrixTest, LayersLeftOutOfTheMatrixDoNotTouch) {
     constexpr int kRunnerLayer = 8, kGroundLayer = 9;
     GameObject& ground = StaticBox({0, 0}, {10, 1}, "Ground");
     ground.SetLayer(kGroundLayer);
+    const Matrix matrix = GetParam();
     GameObject& runner = BodyBox({0, 2}, {1, 1});
-    runner.SetLayer(kRunnerLayer);
+    runner.SetLayer(matrix == Matrix::MovedToALeftOutLayerAfterLanding ? 0 : kRunnerLayer);
     auto& runnerLog = runner.AddComponent<ContactRecorder>();
-    if (GetParam() == Matrix::LeftOut) world().SetLayersCollide(kGroundLayer, kRunnerLayer, false);
+    if (matrix == Matrix::LeftOut || matrix == Matrix::MovedToALeftOutLayerAfterLanding) {
+        world().SetLayersCollide(kGroundLayer, kRunnerLayer, false);
+    }
     Frames(30);
-    if (GetParam() == Matrix::LeftOutAfterLanding) {
+    if (matrix == Matrix::LeftOutAfterLanding || matrix == Matrix::MovedToALeftOutLayerAfterLanding) {
         ASSERT_EQ(runnerLog.contactBegins, 1);
-        world().SetLayersCollide(kRunnerLayer, kGroundLayer, false);
+        if (matrix == Matrix::LeftOutAfterLanding)
+            world().SetLayersCollide(kRunnerLayer, kGroundLayer, false);
+        runner.SetLayer(kRunnerLayer);
     }
     Frames(30);
 
-    const bool collides = GetParam() == Matrix::Collides;
+    const bool collides = matrix == Matrix::Collides;
     EXPECT_EQ(world().LayersCollide(kGroundLayer, kRunnerLayer), collides);
     EXPECT_TRUE(world().LayersCollide(kRunnerLayer, kRunnerLayer));
     if (collides) {
@@ -142,11 +148,12 @@ TEST_P(LayerMatrixTest, LayersLeftOutOfTheMatrixDoNotTouch) {
     } else {
         EXPECT_LT(runner.transform().position().y, -2.0f);
     }
-    EXPECT_EQ(runnerLog.contactBegins, GetParam() == Matrix::LeftOut ? 0 : 1);
+    EXPECT_EQ(runnerLog.contactBegins, matrix == Matrix::LeftOut ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Matrices, LayerMatrixTest,
-                         ::testing::Values(Matrix::Collides, Matrix::LeftOut, Matrix::LeftOutAfterLanding));
+                         ::testing::Values(Matrix::Collides, Matrix::LeftOut, Matrix::LeftOutAfterLanding,
+                                           Matrix::MovedToALeftOutLayerAfterLanding));
 
 struct HandlerCase {
     const char* name;
@@ -154,6 +161,7 @@ struct HandlerCase {
     std::function<void(Scene&, const Contact&)> groundReacts;
     /// What a crate's first recorder does when it lands.
     std::function<void(Scene&, GameObject& crate)> crateReacts;
+    friend void PrintTo(const HandlerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HandlerTest : public PhysicsTest, public ::testing::WithParamInterface<HandlerCase> {};
@@ -164,7 +172,8 @@ TEST_P(HandlerTest, HandlersThatChangeTheSceneLeaveDeliverySafe) {
     int strayCalls = 0;  // outlives the crates
     GameObject& ground = StaticBox({0, 0}, {20, 1}, "Ground");
     auto& groundLog = ground.AddComponent<ContactRecorder>(strayCalls);
-    if (c.groundReacts) groundLog.onBegin = [&](ContactRecorder&, const Contact& k) { c.groundReacts(scene, k); };
+    if (c.groundReacts)
+        groundLog.onBegin = [&](ContactRecorder&, const Contact& k) { c.groundReacts(scene, k); };
     std::vector<ObjectId> crates;
     for (int column = 0; column < 4; ++column) {
         for (int row = 0; row < 3; ++row) {
@@ -172,7 +181,9 @@ TEST_P(HandlerTest, HandlersThatChangeTheSceneLeaveDeliverySafe) {
             crate.SetLayer(kCrateLayer);
             auto& first = crate.AddComponent<ContactRecorder>(strayCalls);
             if (c.crateReacts) {
-                first.onBegin = [&](ContactRecorder& self, const Contact&) { c.crateReacts(scene, self.gameObject()); };
+                first.onBegin = [&](ContactRecorder& self, const Contact&) {
+                    c.crateReacts(scene, self.gameObject());
+                };
             }
             crate.AddComponent<ContactRecorder>(strayCalls);
             crates.push_back(crate.id());
@@ -189,9 +200,15 @@ TEST_P(HandlerTest, HandlersThatChangeTheSceneLeaveDeliverySafe) {
     EXPECT_EQ(world().OverlapCircle({0, 2}, 10.0f, LayerBit(kCrateLayer)), nullptr);
 }
 
-void DestroyOther(Scene& scene, const Contact& k) { scene.Destroy(*k.other); }
-void DestroySelf(Scene& scene, GameObject& crate) { scene.Destroy(crate); }
-void DeactivateSelf(Scene&, GameObject& crate) { crate.SetActive(false); }
+void DestroyOther(Scene& scene, const Contact& k) {
+    scene.Destroy(*k.other);
+}
+void DestroySelf(Scene& scene, GameObject& crate) {
+    scene.Destroy(crate);
+}
+void DeactivateSelf(Scene&, GameObject& crate) {
+    crate.SetActive(false);
+}
 void SpawnFloorsThenDestroyOther(Scene& scene, const Contact& k) {
     // Many new colliders at once grow the physics tables while delivery is under way.
     for (int i = 0; i < 40; ++i) {
@@ -206,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(Handlers, HandlerTest,
                          ::testing::Values(HandlerCase{"GroundDestroysWhatLands", DestroyOther, nullptr},
                                            HandlerCase{"CrateDestroysItself", nullptr, DestroySelf},
                                            HandlerCase{"CrateDeactivatesItself", nullptr, DeactivateSelf},
-                                           HandlerCase{"GroundSpawnsFloors", SpawnFloorsThenDestroyOther, nullptr}),
+                                           HandlerCase{"GroundSpawnsFloors", SpawnFloorsThenDestroyOther,
+                                                       nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

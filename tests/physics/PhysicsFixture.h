@@ -1,11 +1,11 @@
 // A scene on the Box2D world, with builders for the bodies the physics tests drop into it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/BoxCollider2D.h"
 #include "platform/CircleCollider2D.h"

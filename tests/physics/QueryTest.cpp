@@ -28,6 +28,7 @@ struct OverlapCase {
     LayerMask mask;
     TriggerQuery triggers;
     const char* expected;
+    friend void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OverlapTest : public QueryScene, public ::testing::WithParamInterface<OverlapCase> {};
@@ -45,22 +46,21 @@ constexpr auto kIgnore = TriggerQuery::Ignore;
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, OverlapTest,
-    ::testing::Values(OverlapCase{"CircleFallsShort", false, {0, 0}, 1.0f, kAllLayers, kInclude, "nothing"},
-                      OverlapCase{"CircleReachesTheBox", false, {0, 0}, 1.6f, kAllLayers, kInclude, "Box"},
-                      OverlapCase{"BoxLayerInMask", false, {0, 0}, 1.6f, LayerBit(5), kInclude, "Box"},
-                      OverlapCase{"BoxLayerNotInMask", false, {0, 0}, 1.6f, LayerBit(4) | LayerBit(6), kInclude,
-                                  "nothing"},
-                      OverlapCase{"TriggerIncludedByDefault", false, {0, 2}, 0.6f, kAllLayers, kInclude, "Coin"},
-                      OverlapCase{"TriggerIgnored", false, {0, 2}, 0.6f, kAllLayers, kIgnore, "nothing"},
-                      OverlapCase{"CircleInTurnedBoxBoundsOnly", false, {-2.4f, 0.6f}, 0.1f, kAllLayers, kInclude,
-                                  "nothing"},
-                      OverlapCase{"PointInBox", true, {2.4f, 0.4f}, 0, kAllLayers, kInclude, "Box"},
-                      OverlapCase{"PointNearTurnedBoxTip", true, {-2.35f, 0}, 0, kAllLayers, kInclude, "Diamond"},
-                      OverlapCase{"PointInTurnedBoxBoundsOnly", true, {-2.55f, 0.45f}, 0, kAllLayers, kInclude,
-                                  "nothing"},
-                      OverlapCase{"PointInTrigger", true, {0, 3.4f}, 0, kAllLayers, kInclude, "Coin"},
-                      OverlapCase{"PointInIgnoredTrigger", true, {0, 3.4f}, 0, kAllLayers, kIgnore, "nothing"},
-                      OverlapCase{"PointOutsideTheMask", true, {2.4f, 0.4f}, 0, ~LayerBit(5), kInclude, "nothing"}),
+    ::testing::Values(
+        OverlapCase{"CircleFallsShort", false, {0, 0}, 1.0f, kAllLayers, kInclude, "nothing"},
+        OverlapCase{"CircleReachesTheBox", false, {0, 0}, 1.6f, kAllLayers, kInclude, "Box"},
+        OverlapCase{"BoxLayerInMask", false, {0, 0}, 1.6f, LayerBit(5), kInclude, "Box"},
+        OverlapCase{"BoxLayerNotInMask", false, {0, 0}, 1.6f, LayerBit(4) | LayerBit(6), kInclude, "nothing"},
+        OverlapCase{"TriggerIncludedByDefault", false, {0, 2}, 0.6f, kAllLayers, kInclude, "Coin"},
+        OverlapCase{"TriggerIgnored", false, {0, 2}, 0.6f, kAllLayers, kIgnore, "nothing"},
+        OverlapCase{
+            "CircleInTurnedBoxBoundsOnly", false, {-2.4f, 0.6f}, 0.1f, kAllLayers, kInclude, "nothing"},
+        OverlapCase{"PointInBox", true, {2.4f, 0.4f}, 0, kAllLayers, kInclude, "Box"},
+        OverlapCase{"PointNearTurnedBoxTip", true, {-2.35f, 0}, 0, kAllLayers, kInclude, "Diamond"},
+        OverlapCase{"PointInTurnedBoxBoundsOnly", true, {-2.55f, 0.45f}, 0, kAllLayers, kInclude, "nothing"},
+        OverlapCase{"PointInTrigger", true, {0, 3.4f}, 0, kAllLayers, kInclude, "Coin"},
+        OverlapCase{"PointInIgnoredTrigger", true, {0, 3.4f}, 0, kAllLayers, kIgnore, "nothing"},
+        OverlapCase{"PointOutsideTheMask", true, {2.4f, 0.4f}, 0, ~LayerBit(5), kInclude, "nothing"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QueryScene, OverlapCircleAllListsEveryColliderInReach) {
@@ -80,6 +80,7 @@ struct RayCase {
     TriggerQuery triggers;
     const char* expected;
     float hitX;  ///< where the hit lies on the x axis
+    friend void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RaycastTest : public PhysicsTest, public ::testing::WithParamInterface<RayCase> {};
@@ -101,21 +102,22 @@ TEST_P(RaycastTest, ReportsTheFirstColliderAlongTheRay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rays, RaycastTest,
-    ::testing::Values(RayCase{"TriggerFirst", {0, 0}, {1, 0}, 100, kAllLayers, kInclude, "Sensor", 1.25f},
-                      RayCase{"IgnoringTriggers", {0, 0}, {1, 0}, 100, kAllLayers, kIgnore, "Near", 2.5f},
-                      RayCase{"MaskSkipsTheNearest", {0, 0}, {1, 0}, 100, LayerBit(2), kInclude, "Far", 5.5f},
-                      RayCase{"TooShort", {0, 0}, {1, 0}, 1, kAllLayers, kInclude, "nothing", 0},
-                      RayCase{"StartingInsideSkipsThatCollider", {3, 0}, {1, 0}, 100, kAllLayers, kInclude, "Far",
-                              5.5f},
-                      RayCase{"DirectionNeedNotBeUnit", {0, 0}, {10, 0}, 10, kAllLayers, kIgnore, "Near", 2.5f},
-                      RayCase{"NoDirection", {0, 0}, {0, 0}, 100, kAllLayers, kInclude, "nothing", 0},
-                      RayCase{"PointingAway", {0, 0}, {-1, 0}, 100, kAllLayers, kInclude, "nothing", 0}),
+    ::testing::Values(
+        RayCase{"TriggerFirst", {0, 0}, {1, 0}, 100, kAllLayers, kInclude, "Sensor", 1.25f},
+        RayCase{"IgnoringTriggers", {0, 0}, {1, 0}, 100, kAllLayers, kIgnore, "Near", 2.5f},
+        RayCase{"MaskSkipsTheNearest", {0, 0}, {1, 0}, 100, LayerBit(2), kInclude, "Far", 5.5f},
+        RayCase{"TooShort", {0, 0}, {1, 0}, 1, kAllLayers, kInclude, "nothing", 0},
+        RayCase{"StartingInsideSkipsThatCollider", {3, 0}, {1, 0}, 100, kAllLayers, kInclude, "Far", 5.5f},
+        RayCase{"DirectionNeedNotBeUnit", {0, 0}, {10, 0}, 10, kAllLayers, kIgnore, "Near", 2.5f},
+        RayCase{"NoDirection", {0, 0}, {0, 0}, 100, kAllLayers, kInclude, "nothing", 0},
+        RayCase{"PointingAway", {0, 0}, {-1, 0}, 100, kAllLayers, kInclude, "nothing", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PickCase {
     const char* name;
     Vec2 point;
     const char* expected;
+    friend void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PickTest : public PhysicsTest, public ::testing::WithParamInterface<PickCase> {};
@@ -138,14 +140,14 @@ TEST_P(PickTest, PicksTheTopmostObjectUnderThePoint) {
     EXPECT_EQ(picked ? picked->name() : "nothing", GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, PickTest,
-                         ::testing::Values(PickCase{"LaterOfTheSameLayer", {0.2f, 0}, "Late pet"},
-                                           PickCase{"HigherLayer", {-0.3f, 0}, "Early pet"},
-                                           PickCase{"OnlyTheFloor", {5, 0}, "Floor"},
-                                           PickCase{"Trigger", {8, 0}, "Coin"},
-                                           PickCase{"ChildColliderPicksTheBodyObject", {-6, 2}, "Pet with a body"},
-                                           PickCase{"Nothing", {0, 5}, "nothing"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Points, PickTest,
+    ::testing::Values(PickCase{"LaterOfTheSameLayer", {0.2f, 0}, "Late pet"},
+                      PickCase{"HigherLayer", {-0.3f, 0}, "Early pet"},
+                      PickCase{"OnlyTheFloor", {5, 0}, "Floor"}, PickCase{"Trigger", {8, 0}, "Coin"},
+                      PickCase{"ChildColliderPicksTheBodyObject", {-6, 2}, "Pet with a body"},
+                      PickCase{"Nothing", {0, 5}, "nothing"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qb::test

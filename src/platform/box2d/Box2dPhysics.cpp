@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "platform/Collider.h"
 #include "platform/Contact.h"
@@ -21,8 +20,12 @@ constexpr float kSolidDensity = 1.0f;
 // Half the side of the box a point query searches.
 constexpr float kPointQueryMargin = 0.001f;
 
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 FromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 std::uint32_t ColliderIndexOf(const b2Fixture& fixture) {
     // Box2D 2.4 hands out user data only from a mutable fixture.
@@ -58,7 +61,8 @@ template <class Accept>
 class ClosestRayHit final : public b2RayCastCallback {
 public:
     explicit ClosestRayHit(Accept& accept) : accept_(accept) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
         if (!accept_(*fixture)) return -1.0f;  // ignore it and go on
         hit = fixture;
         hitPoint = point;
@@ -79,11 +83,35 @@ private:
 /// The Box2D type that gives a body its behaviour; see the class comment for kinematic triggers.
 b2BodyType SimulatedType(BodyType type, bool onlyTriggers) {
     switch (type) {
-        case BodyType::Dynamic: return b2_dynamicBody;
-        case BodyType::Kinematic: return onlyTriggers ? b2_dynamicBody : b2_kinematicBody;
-        case BodyType::Static: return b2_staticBody;
+        case BodyType::Dynamic:
+            return b2_dynamicBody;
+        case BodyType::Kinematic:
+            return onlyTriggers ? b2_dynamicBody : b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
     }
     return b2_staticBody;
+}
+
+// Most bodies sit at the root, where the world pose is the local one: the per-step loops skip the
+// calls that walk the hierarchy for them.
+Vec2 WorldPosition(const Transform& t) {
+    return t.parent() ? t.position() : t.localPosition();
+}
+float WorldRotation(const Transform& t) {
+    return t.parent() ? t.rotation() : t.localRotation();
+}
+Vec2 WorldScale(const Transform& t) {
+    return t.parent() ? t.lossyScale() : t.localScale();
+}
+
+/// Wakes the body and whatever touches it: Box2D does not, when a body is placed by hand, and a
+/// sleeping body left on a platform that moved away would float.
+void WakeWithTouching(b2Body& body) {
+    if (body.GetType() != b2_staticBody) body.SetAwake(true);
+    for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
+        if (edge->other->GetType() != b2_staticBody) edge->other->SetAwake(true);
+    }
 }
 
 bool OnlyTriggers(const b2Body& body) {
@@ -102,7 +130,8 @@ void ShapeOutline(const Collider& collider, Vec2 position, float rotation, Vec2 
     if (outline.kind == ColliderOutline::Kind::Circle) {
         auto& circle = static_cast<b2CircleShape&>(shape);
         circle.m_p = ToB2(center);
-        circle.m_radius = std::max(outline.radius * std::max(std::fabs(scale.x), std::fabs(scale.y)), kMinExtent);
+        circle.m_radius =
+            std::max(outline.radius * std::max(std::fabs(scale.x), std::fabs(scale.y)), kMinExtent);
     } else {
         auto& box = static_cast<b2PolygonShape&>(shape);
         box.SetAsBox(std::max(std::fabs(outline.size.x * scale.x) * 0.5f, kMinExtent),
@@ -274,7 +303,8 @@ void Box2dPhysics::SetAngularVelocity(BodyId id, float degreesPerSecond) {
 
 void Box2dPhysics::AddForce(BodyId id, Vec2 force) {
     BodyRecord* record = Find(id);
-    if (record && record->rigidbody->bodyType() == BodyType::Dynamic) record->body->ApplyForceToCenter(ToB2(force), true);
+    if (record && record->rigidbody->bodyType() == BodyType::Dynamic)
+        record->body->ApplyForceToCenter(ToB2(force), true);
 }
 
 void Box2dPhysics::AddImpulse(BodyId id, Vec2 impulse) {
@@ -366,7 +396,7 @@ void Box2dPhysics::ApplyColliderMaterial(ColliderId id) {
 Box2dPhysics::Placement Box2dPhysics::PlacementOf(const ColliderRecord& record) const {
     const Transform& transform = record.object->transform();
     Placement placement;
-    placement.scale = transform.lossyScale();
+    placement.scale = WorldScale(transform);
     if (record.onBodyObject) return placement;
     // Composed from the local steps up to the body's object, leaving out the body's own pose: a
     // moving or turning body then gives the same placement, bit for bit, every step.
@@ -374,7 +404,8 @@ Box2dPhysics::Placement Box2dPhysics::PlacementOf(const ColliderRecord& record) 
     Vec2 position = transform.localPosition();
     float rotation = transform.localRotation();
     for (const Transform* step = transform.parent(); step && step != &bodyTransform; step = step->parent()) {
-        position = step->localPosition() + Vec2::Rotate(Vec2::Scale(position, step->localScale()), step->localRotation());
+        position = step->localPosition() +
+                   Vec2::Rotate(Vec2::Scale(position, step->localScale()), step->localRotation());
         rotation += step->localRotation();
     }
     placement.position = Vec2::Scale(position, bodyTransform.lossyScale());
@@ -389,7 +420,7 @@ void Box2dPhysics::MakeFixture(std::uint32_t colliderIndex) {
     b2CircleShape circle;
     b2PolygonShape box;
     b2Shape& shape = collider.outline().kind == ColliderOutline::Kind::Circle ? static_cast<b2Shape&>(circle)
-                                                                                : static_cast<b2Shape&>(box);
+                                                                              : static_cast<b2Shape&>(box);
     ShapeOutline(collider, placement.position, placement.rotation, placement.scale, shape);
     b2FixtureDef def;
     def.shape = &shape;
@@ -411,10 +442,8 @@ void Box2dPhysics::Reshape(ColliderRecord& record, const Placement& placement) {
     // Changed in place, the fixture keeps its contacts; re-placing the body refreshes its bounds.
     b2Body& body = *record.fixture->GetBody();
     body.SetTransform(body.GetPosition(), body.GetAngle());
-    if (body.GetType() == b2_dynamicBody) {
-        body.SetAwake(true);
-        ApplySettings(bodies_[record.body]);
-    }
+    WakeWithTouching(body);
+    if (body.GetType() == b2_dynamicBody) ApplySettings(bodies_[record.body]);
 }
 
 // ---- The step ----
@@ -432,11 +461,11 @@ void Box2dPhysics::SyncBodiesFromTransforms(float dt) {
     for (BodyRecord& record : bodies_) {
         if (!record.body) continue;
         const Transform& transform = record.object->transform();
-        const Vec2 position = transform.position();
-        const float rotation = transform.rotation();
+        const Vec2 position = WorldPosition(transform);
+        const float rotation = WorldRotation(transform);
         if (position != record.syncedPosition || rotation != record.syncedRotation) {
             record.body->SetTransform(ToB2(position), rotation * kDegToRad);
-            if (record.body->GetType() != b2_staticBody) record.body->SetAwake(true);
+            WakeWithTouching(*record.body);
             record.syncedPosition = position;
             record.syncedRotation = rotation;
         }
@@ -479,8 +508,8 @@ void Box2dPhysics::WriteBodiesToTransforms() {
         transform.SetPosition(FromB2(record.body->GetPosition()));
         transform.SetRotation(record.body->GetAngle() * kRadToDeg);
         // Read back what the transform holds, so rounding through a parent is not taken for a move.
-        record.syncedPosition = transform.position();
-        record.syncedRotation = transform.rotation();
+        record.syncedPosition = WorldPosition(transform);
+        record.syncedRotation = WorldRotation(transform);
     }
 }
 
@@ -554,7 +583,8 @@ void Box2dPhysics::DeliverSide(std::size_t pairIndex, const ContactSide& self, c
     if (self.bodyObject) DeliverTo(*self.bodyObject, pairIndex, contact, begin);
 }
 
-void Box2dPhysics::DeliverTo(GameObject& receiver, std::size_t pairIndex, const Contact& contact, bool begin) {
+void Box2dPhysics::DeliverTo(GameObject& receiver, std::size_t pairIndex, const Contact& contact,
+                             bool begin) {
     // Components added by a handler have not started; they hear from the next step on.
     const std::size_t count = receiver.components().size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -562,18 +592,24 @@ void Box2dPhysics::DeliverTo(GameObject& receiver, std::size_t pairIndex, const 
         Component& component = *receiver.components()[i];
         if (!component.isActiveAndEnabled()) continue;
         if (contact.isTrigger) {
-            begin ? ComponentEvents::TriggerBegin(component, contact) : ComponentEvents::TriggerPersist(component, contact);
+            begin ? ComponentEvents::TriggerBegin(component, contact)
+                  : ComponentEvents::TriggerPersist(component, contact);
         } else {
-            begin ? ComponentEvents::ContactBegin(component, contact) : ComponentEvents::ContactPersist(component, contact);
+            begin ? ComponentEvents::ContactBegin(component, contact)
+                  : ComponentEvents::ContactPersist(component, contact);
         }
     }
 }
 
 // ---- World settings ----
 
-Vec2 Box2dPhysics::gravity() const { return FromB2(world_.GetGravity()); }
+Vec2 Box2dPhysics::gravity() const {
+    return FromB2(world_.GetGravity());
+}
 
-void Box2dPhysics::SetGravity(Vec2 gravity) { world_.SetGravity(ToB2(gravity)); }
+void Box2dPhysics::SetGravity(Vec2 gravity) {
+    world_.SetGravity(ToB2(gravity));
+}
 
 void Box2dPhysics::SetLayersCollide(int layerA, int layerB, bool collide) {
     if (layers_.Collide(layerA, layerB) == collide) return;
@@ -584,7 +620,9 @@ void Box2dPhysics::SetLayersCollide(int layerA, int layerB, bool collide) {
     }
 }
 
-bool Box2dPhysics::LayersCollide(int layerA, int layerB) const { return layers_.Collide(layerA, layerB); }
+bool Box2dPhysics::LayersCollide(int layerA, int layerB) const {
+    return layers_.Collide(layerA, layerB);
+}
 
 // ---- Queries ----
 
@@ -606,7 +644,8 @@ Collider* Box2dPhysics::OverlapCircle(Vec2 center, float radius, LayerMask mask,
     Collider* found = nullptr;
     QueryFixtures(world_, BoxAround(center, probe.m_radius), [&](b2Fixture& fixture) {
         if (!Passes(fixture, mask, triggers)) return true;
-        if (!b2TestOverlap(&probe, 0, fixture.GetShape(), 0, identity, fixture.GetBody()->GetTransform())) return true;
+        if (!b2TestOverlap(&probe, 0, fixture.GetShape(), 0, identity, fixture.GetBody()->GetTransform()))
+            return true;
         found = ColliderOf(fixture);
         return false;
     });
@@ -665,7 +704,8 @@ GameObject* Box2dPhysics::PickObjectAt(Vec2 worldPoint) {
         if (!fixture.TestPoint(ToB2(worldPoint))) return true;
         const ColliderRecord& record = colliders_[ColliderIndexOf(fixture)];
         GameObject* candidate = bodies_[record.body].object;
-        if (!best || std::pair{candidate->layer(), candidate->id().value} > std::pair{best->layer(), best->id().value}) {
+        if (!best || std::pair{candidate->layer(), candidate->id().value} >
+                         std::pair{best->layer(), best->id().value}) {
             best = candidate;
         }
         return true;

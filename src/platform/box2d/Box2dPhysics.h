@@ -2,11 +2,11 @@
 // flat tables indexed by the components' handles.
 #pragma once
 
+#include <box2d/box2d.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-#include <box2d/box2d.h>
 
 #include "platform/PhysicsSystem.h"
 #include "platform/box2d/ContactLog.h"

@@ -2,10 +2,10 @@
 // step (and ends when fixtures go), and the physics delivers them once the step is over.
 #pragma once
 
+#include <box2d/box2d.h>
+
 #include <cstdint>
 #include <vector>
-
-#include <box2d/box2d.h>
 
 namespace qb {
 

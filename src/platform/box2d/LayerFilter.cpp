@@ -13,7 +13,9 @@ int StampedLayer(const b2Fixture& fixture) {
 
 }  // namespace
 
-LayerFilter::LayerFilter() { collidesWith_.fill(kAllLayers); }
+LayerFilter::LayerFilter() {
+    collidesWith_.fill(kAllLayers);
+}
 
 void LayerFilter::SetCollide(int layerA, int layerB, bool collide) {
     if (!LayerBit(layerA) || !LayerBit(layerB)) return;

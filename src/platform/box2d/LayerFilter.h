@@ -1,9 +1,9 @@
 // Decides which fixtures may touch, from their objects' layers and the layer collision matrix.
 #pragma once
 
-#include <array>
-
 #include <box2d/box2d.h>
+
+#include <array>
 
 #include "platform/PhysicsSystem.h"
 
