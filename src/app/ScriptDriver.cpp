@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "app/JsonMatch.h"
+#include "platform/AudioMixer.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -67,6 +68,7 @@ ScriptDriver::ScriptDriver(App& app, std::ostream& out) : app_(app), out_(out) {
     Register("back", bind(&ScriptDriver::Back));
     Register("enter", bind(&ScriptDriver::Enter));
     Register("screenshot", bind(&ScriptDriver::Screenshot));
+    Register("audio", bind(&ScriptDriver::Audio));
     Register("expect", [this](const Args& a, json& r) { return Expect(a, r, true); });
     Register("expect-not", [this](const Args& a, json& r) { return Expect(a, r, false); });
 }
@@ -299,6 +301,20 @@ std::string ScriptDriver::Screenshot(const Args& args, json& result) {
     if (args.rest.empty() || !args.rest.ends_with(".png")) return "screenshot needs a FILE.png";
     if (!app_.Screenshot(args.rest)) return "could not write the screenshot " + args.rest;
     result = {{"screenshot", args.rest}};
+    return {};
+}
+
+std::string ScriptDriver::Audio(const Args& args, json& result) {
+    if (!args.words.empty()) return "audio takes no arguments";
+    AudioPlayer& music = app_.audio().music();
+    AudioPlayer& effects = app_.audio().effects();
+    result = {{"music",
+               {{"clip", music.clip() ? json(music.clip()->name()) : json(nullptr)},
+                {"playing", music.IsPlaying()},
+                {"position", music.Position()},
+                {"volume", music.volume()},
+                {"pitch", music.pitch()}}},
+              {"effects", {{"volume", effects.volume()}, {"played", effects.TakeOneShotLog()}}}};
     return {};
 }
 

@@ -53,6 +53,7 @@ private:
     std::string Back(const Args& args, nlohmann::json& result);
     std::string Enter(const Args& args, nlohmann::json& result);
     std::string Screenshot(const Args& args, nlohmann::json& result);
+    std::string Audio(const Args& args, nlohmann::json& result);
     /// A finger down in one frame and up in the next, at a reference point.
     void TapAt(Vec2 point, nlohmann::json& result);
     std::string Expect(const Args& args, nlohmann::json& result, bool wanted);
