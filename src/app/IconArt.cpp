@@ -13,6 +13,7 @@ namespace {
 // Icons are laid out on a 100 × 100 grid and scaled to the image.
 constexpr float kGrid = 100.0f;
 constexpr float kOutline = 4.5f;        // ink outline around the whole sticker, in grid units
+constexpr float kInnerOutline = 3.0f;   // ink line round a piece inside the sticker
 constexpr float kShadowDrop = 0.035f;   // shadow offset, as a share of the image size
 constexpr float kShadowBlur = 0.03f;
 constexpr float kShineAlpha = 0.55f;
@@ -28,7 +29,8 @@ constexpr Color kGearHub = Palette::kPanelEdge;
 struct Piece {
     Shape shape;
     Paint paint;
-    bool shine = false;  ///< a soft light along the piece's top edge
+    bool shine = false;     ///< a soft light along the piece's top edge
+    bool outlined = false;  ///< a thinner ink line round the piece itself, inside the sticker
 };
 
 /// Paints the pieces as one sticker: shadow, ink outline round the union, then the fills in order.
@@ -47,6 +49,7 @@ void Sticker(Painter& p, float imageSize, const std::vector<Piece>& pieces) {
             p.InnerHighlight(piece.shape, {0.0f, std::max(1.0f, imageSize * 0.025f)}, 1,
                              Palette::kShine.WithAlpha(kShineAlpha));
         }
+        if (piece.outlined) p.Stroke(piece.shape, kInnerOutline, Palette::kInk);
     }
 }
 
@@ -61,14 +64,13 @@ std::vector<Piece> Home() {
         {Shape::Rect({70, 16}, {10, 22}), kBark},  // chimney
         {Shape::RoundedRect({18, 40}, {64, 50}, 6), Lit(Palette::kCream, 40, 90), true},
         {Shape::FromPath(Path::RoundedPolygon(roof, 6)), Lit(kRoof, 10, 48), true},
-        {Shape::RoundedRect({41, 60}, {18, 30}, 6), Lit(Palette::kPeach, 60, 90)},
+        {Shape::RoundedRect({41, 60}, {18, 30}, 6), Lit(Palette::kPeach, 60, 90), false, true},
     };
 }
 
 std::vector<Piece> Backyard() {
     return {
-        {Shape::Ellipse({50, 88}, {40, 8}), Lit(kLeaf, 80, 96)},
-        {Shape::RoundedRect({43, 50}, {14, 40}, 5), Lit(kBark, 50, 90)},
+        {Shape::RoundedRect({43, 50}, {14, 42}, 5), Lit(kBark, 50, 92)},
         {Shape::Circle({31, 50}, 17), Lit(kLeaf, 33, 67), true},
         {Shape::Circle({69, 50}, 17), Lit(kLeaf, 33, 67), true},
         {Shape::Circle({50, 34}, 24), Lit(kLeaf, 10, 58), true},
@@ -106,10 +108,19 @@ std::vector<Piece> Decorate() {
 }
 
 std::vector<Piece> Settings() {
-    return {
-        {Shape::Star({50, 50}, 8, 44, 33, -90, 4), Lit(kGlyph, 6, 94), true},
-        {Shape::Circle({50, 50}, 15), Lit(kGearHub, 35, 65)},
-    };
+    constexpr int kTeeth = 8;
+    constexpr Vec2 kCenter{50, 50};
+    std::vector<Piece> gear;
+    for (int tooth = 0; tooth < kTeeth; ++tooth) {
+        const float angle = 360.0f * static_cast<float>(tooth) / kTeeth;
+        const Vec2 corners[] = {{-8, -46}, {8, -46}, {10, -28}, {-10, -28}};
+        std::vector<Vec2> turned;
+        for (Vec2 corner : corners) turned.push_back(kCenter + Vec2::Rotate(corner, angle));
+        gear.push_back({Shape::FromPath(Path::RoundedPolygon(turned, 3)), Lit(kGlyph, 4, 96)});
+    }
+    gear.push_back({Shape::Circle(kCenter, 34), Lit(kGlyph, 16, 84), true});
+    gear.push_back({Shape::Circle(kCenter, 13), Lit(kGearHub, 37, 63), false, true});
+    return gear;
 }
 
 std::vector<Piece> Pause() {

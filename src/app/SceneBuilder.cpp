@@ -2,7 +2,11 @@
 
 #include "app/DemoScene.h"
 #include "app/GameSession.h"
+#include "app/HomeSceneBuilder.h"
 #include "platform/Camera.h"
+#include "platform/KeyValueStore.h"
+#include "shell/GameStateManager.h"
+#include "shell/SaveKeys.h"
 
 namespace qb {
 
@@ -10,6 +14,17 @@ void SceneBuilder::BuildGame(GameSession& session) {
     Scene& scene = session.scene();
     GameObject& camera = scene.CreateObject("Main Camera");
     camera.AddComponent<Camera>();
+
+    const GameStateManager& flow = HomeSceneBuilder::Build(scene, ContentPaths{QB_CONTENT_DIR});
+
+    session.describeState = [&scene, id = flow.gameObject().id()](nlohmann::json& state) {
+        const GameObject* owner = scene.Resolve(id);
+        if (const auto* manager = owner ? owner->GetComponent<GameStateManager>() : nullptr) {
+            state["gameState"] = std::string(GameStateName(manager->gameState));
+        }
+        const std::string area = scene.services().store->GetString(SaveKeys::kCurrentArea);
+        if (area == SaveKeys::kHouse || area == SaveKeys::kBackyard) state["area"] = area;
+    };
 }
 
 void SceneBuilder::BuildDemo(GameSession& session) { BuildDemoScene(session); }

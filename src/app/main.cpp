@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/App.h"
+#include "platform/ContentFile.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -15,6 +16,12 @@ int main(int argc, char** argv) {
         std::cout << qb::LaunchOptions::Usage();
         return 0;
     }
-    qb::App app(std::move(*options));
-    return app.Run();
+    try {
+        qb::App app(std::move(*options));
+        return app.Run();
+    } catch (const qb::ContentError& error) {
+        // A broken content file stops the game before it starts, saying which value to fix.
+        std::cerr << "quillby: " << error.what() << '\n';
+        return 1;
+    }
 }

@@ -1,0 +1,449 @@
+#include "app/HomeSceneBuilder.h"
+
+#include "app/SceneryArt.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/SpriteLibrary.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/UiImage.h"
+#include "platform/UiText.h"
+#include "platform/standin/StandinGameServices.h"
+#include "services/AchievementsForGooglePlay.h"
+#include "services/AchievementsManager.h"
+#include "shell/GameStateManager.h"
+#include "shell/SaveKeys.h"
+#include "wallet/CoinCounter.h"
+#include "wallet/CoinShopManager.h"
+
+namespace qb {
+namespace {
+
+using Icon = IconArt::Icon;
+using Face = UiKit::Face;
+
+constexpr const char* kAchievementsFile = "achievements.json";
+constexpr std::string_view kPillSprite = "ui/button/cream";
+
+// Drawing order of the canvases, bottom to top.
+constexpr int kHomeOrder = 10;     // home buttons, run controls
+constexpr int kOverlayOrder = 12;  // home prompts
+constexpr int kMenuOrder = 20;     // shop, feeding, decoration, settings, prompt menus
+constexpr int kPetPanelOrder = 25;
+constexpr int kCoinsOrder = 30;    // the coin display stays above the menus
+constexpr int kDialogOrder = 40;   // purchase dialogs, game over
+constexpr int kPauseOrder = 50;    // pause and exit
+constexpr int kStartOrder = 60;    // starting-pet choice
+constexpr int kTitleOrder = 70;
+constexpr int kAgreementOrder = 80;
+constexpr int kWorldBackdropLayer = -1;
+
+// Layout, in reference pixels (1080 × 1920, y down).
+constexpr float kMargin = 40.0f;
+constexpr float kTopRow = 50.0f;
+constexpr float kRunStatusTop = 190.0f;  // below the coin display, which stays up in runs
+constexpr Vec2 kRoundSmall{130.0f, 130.0f};
+constexpr Vec2 kRoundLarge{190.0f, 190.0f};
+constexpr float kBottomRowLift = 100.0f;  // room under the bottom buttons for their captions
+constexpr float kBottomRowSpacing = 250.0f;
+constexpr float kPlayButtonLift = 400.0f;
+constexpr Vec2 kWideButton{440.0f, 160.0f};
+constexpr Vec2 kDialogButton{360.0f, 150.0f};
+constexpr float kDialogButtonLift = 60.0f;
+constexpr float kDialogButtonHalfGap = 200.0f;
+constexpr Place kMenuPlace = Place::At({0.5f, 0.0f}, {0.0f, 300.0f}, {960.0f, 1440.0f});
+constexpr Place kSheetPlace = Place::At({0.5f, 1.0f}, {0.0f, -60.0f}, {1000.0f, 620.0f});
+constexpr Place kDialogPlace = Place::Centered({0.0f, -40.0f}, {860.0f, 660.0f});
+constexpr Place kFeatureIconPlace = Place::At({0.5f, 0.0f}, {0.0f, 200.0f}, {260.0f, 260.0f});
+constexpr Place kFeatureLinePlace = Place::At({0.5f, 0.0f}, {0.0f, 500.0f}, {800.0f, 160.0f});
+constexpr Vec2 kCoinPill{400.0f, 120.0f};
+constexpr Vec2 kTabButton{280.0f, 120.0f};
+constexpr float kTabSpacing = 300.0f;
+constexpr float kTabRowCentre = 450.0f;  // screen y of the shop tabs' centres
+constexpr Place kTabContentPlace = Place::At({0.5f, 0.0f}, {0.0f, 560.0f}, {860.0f, 1100.0f});
+constexpr Vec2 kPromptButton{220.0f, 110.0f};
+constexpr float kPromptTop = 220.0f;
+constexpr float kPromptSpacing = 130.0f;
+
+/// What an empty tab or menu shows until its contents arrive: an icon and a friendly line.
+struct Placeholder {
+    std::string_view sprite;
+    std::string line;
+};
+
+}  // namespace
+
+GameStateManager& HomeSceneBuilder::Build(Scene& scene, const ContentPaths& content) {
+    const ContentFile achievementsFile = ContentFile::Load(content, kAchievementsFile);
+    std::vector<achievement> achievements = AchievementsManager::ReadList(achievementsFile);
+
+    if (SpriteLibrary* sprites = scene.services().sprites) {
+        UiKit::RegisterArt(*sprites);
+        SceneryArt::RegisterAll(*sprites);
+    }
+
+    GameStateManager& flow = scene.CreateObject("GameStateManager").AddComponent<GameStateManager>();
+    scene.CreateObject("AchievementsForGooglePlay").AddComponent<AchievementsForGooglePlay>().client =
+        std::make_unique<StandinGameServices>();
+    AchievementsManager& progress = scene.CreateObject("AchievementsManager").AddComponent<AchievementsManager>();
+    progress.achievementList = std::move(achievements);
+    flow.deleteAllSteps.Register(DeleteAllSteps::Step::ClearAchievements, [&progress] { progress.ClearAchievements(); });
+
+    HomeSceneBuilder builder(scene, flow);
+    builder.BuildWorld();
+    builder.interface_ = &scene.CreateObject("gameUI");
+    flow.gameUI = builder.interface_;
+    builder.BuildHome();
+    builder.BuildCoinDisplay();
+    builder.BuildShop();
+    builder.BuildHomeMenus();
+    builder.BuildPetDialogs();
+    builder.BuildRun();
+    builder.BuildPauseAndExit();
+    builder.BuildTitle();
+    return flow;
+}
+
+HomeSceneBuilder::HomeSceneBuilder(Scene& scene, GameStateManager& flow)
+    : scene_(scene), flow_(flow), kit_(scene, scene.services().sprites) {}
+
+Canvas& HomeSceneBuilder::AddCanvas(const std::string& name, int sortingOrder, bool shown) {
+    return kit_.AddCanvas(name, interface_, sortingOrder, shown);
+}
+
+GameObject& HomeSceneBuilder::MenuPanel(Canvas& canvas, const Place& place, std::string title) {
+    kit_.Veil(canvas.gameObject());
+    return kit_.Panel(canvas.gameObject().name() + "Panel", canvas.gameObject(), place, std::move(title));
+}
+
+Button& HomeSceneBuilder::CloseButton(const std::string& name, GameObject& panel) {
+    return kit_.IconButton(name, panel, {{1.0f, 0.0f}, {0.5f, 0.5f}, {-36.0f, 36.0f}, kRoundSmall}, Icon::Close,
+                           Face::Rose);
+}
+
+void HomeSceneBuilder::Bind(Button& button, std::function<void(GameStateManager&)> action) {
+    // The manager outlives every control; the builder does not.
+    button.onClick.push_back([flow = &flow_, action = std::move(action)] { action(*flow); });
+}
+
+void HomeSceneBuilder::BuildWorld() {
+    const SpriteLibrary* sprites = scene_.services().sprites;
+    auto object = [&](const char* name, bool active) {
+        GameObject& made = scene_.CreateObject(name);
+        made.SetActive(active);
+        return &made;
+    };
+    auto backdrop = [&](const char* name, const char* sprite, bool active) {
+        GameObject* made = object(name, active);
+        if (sprites) made->AddComponent<SpriteRenderer>(sprites->Find(sprite)).sortingLayer = kWorldBackdropLayer;
+        return made;
+    };
+    flow_.room = backdrop("room", SceneryArt::kRoomSprite, true);
+    flow_.backyard = backdrop("backyard", SceneryArt::kBackyardSprite, false);
+    flow_.houseAreaBounds = object("houseAreaBounds", true);
+    flow_.playArea = object("playArea", false);
+    flow_.playAreaBG = object("playAreaBG", false);
+    flow_.movingShadowHazard = object("movingShadowHazard", false);
+    flow_.fallingParticle = object("fallingParticle", false);
+    flow_.backyardInstructions = object("backyardInstructions", false);
+}
+
+void HomeSceneBuilder::BuildTitle() {
+    GameObject& title = scene_.CreateObject("titleScreen");
+    title.AddComponent<Canvas>().sortingOrder = kTitleOrder;
+    flow_.titleScreen = &title;
+    kit_.Backdrop("titleBackdrop", title, SceneryArt::kBackyardSprite);
+    GameObject& panel = kit_.Panel("titlePanel", title, Place::Centered({0.0f, -220.0f}, {860.0f, 560.0f}), "Welcome!");
+    kit_.Image("titlePaw", panel, Place::Centered({0.0f, -40.0f}, {180.0f, 180.0f}), IconArt::SpriteName(Icon::Paw));
+    kit_.Text("titleName", panel, Place::Centered({0.0f, 140.0f}, {760.0f, 140.0f}), "Quillby 2",
+              {110.0f, Palette::kInk, true});
+    Bind(kit_.TextButton("tapToStart", title, Place::Centered({0.0f, 330.0f}, {620.0f, 180.0f}), "Tap to start",
+                         Face::Mint, Icon::Play),
+         [](GameStateManager& flow) {
+             flow.StartMainMenu();
+             flow.RespawnChars();
+         });
+
+    GameObject& agreement = scene_.CreateObject("agreement");
+    agreement.AddComponent<Canvas>().sortingOrder = kAgreementOrder;
+    agreement.SetActive(false);
+    flow_.agreement = &agreement;
+}
+
+void HomeSceneBuilder::BuildHome() {
+    Canvas& home = AddCanvas("mainMenu", kHomeOrder);
+    flow_.mainMenu = &home;
+    GameObject& root = home.gameObject();
+
+    Bind(kit_.IconButton("settingsButton", root, Place::At({1.0f, 0.0f}, {-kMargin, kTopRow}, kRoundSmall),
+                         Icon::Settings, Face::Cream),
+         [](GameStateManager& flow) { flow.SettingsMenu(); });
+
+    // The bottom row: shop, feed, decorate, and the area switch in the last place.
+    auto bottom = [&](const char* name, int slot, Icon icon, Face face, const char* caption) -> Button& {
+        const float x = (static_cast<float>(slot) - 1.5f) * kBottomRowSpacing;
+        return kit_.IconButton(name, root, {{0.5f, 1.0f}, {0.5f, 1.0f}, {x, -kBottomRowLift}, kRoundLarge}, icon, face,
+                               caption);
+    };
+    flow_.shopButton = &bottom("shopButton", 0, Icon::Shop, Face::Lavender, "Shop");
+    Bind(*flow_.shopButton, [](GameStateManager& flow) { flow.Shop("PetShop"); });
+    flow_.feedButton = &bottom("feedButton", 1, Icon::Food, Face::Mint, "Feed");
+    Bind(*flow_.feedButton, [](GameStateManager& flow) { flow.FeedingMenu(); });
+    flow_.decorateButton = &bottom("decorateButton", 2, Icon::Decorate, Face::Peach, "Decorate");
+    Bind(*flow_.decorateButton, [](GameStateManager& flow) { flow.Decorate(); });
+    flow_.backyardButton = &bottom("backyardButton", 3, Icon::Backyard, Face::Sky, "Backyard");
+    flow_.houseButton = &bottom("houseButton", 3, Icon::Home, Face::Sky, "House");
+    // Only RespawnChars creates the pets of the area shown.
+    for (auto [button, area] : {std::pair{flow_.backyardButton, SaveKeys::kBackyard},
+                                std::pair{flow_.houseButton, SaveKeys::kHouse}}) {
+        Bind(*button, [area](GameStateManager& flow) {
+            flow.AreaChange(area);
+            flow.RespawnChars();
+        });
+    }
+    flow_.houseButton->gameObject().SetActive(false);
+
+    // Until the pet panel offers a run, the home starts one itself.
+    Bind(kit_.TextButton("playButton", root, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kPlayButtonLift}, kWideButton},
+                         "Play", Face::Gold, Icon::Play),
+         [](GameStateManager& flow) { flow.PlayArea(); });
+
+    flow_.lowerUiToggle =
+        &kit_.TextButton("lowerUiToggle", root, Place::At({1.0f, 1.0f}, {-kMargin, -kPlayButtonLift}, kPromptButton),
+                         "Hide", Face::Cream);
+    flow_.lowerUiToggle->gameObject().SetActive(false);
+    flow_.debugger =
+        &kit_.Text("debugger", root, Place::At({0.5f, 0.0f}, {0.0f, 190.0f}, {900.0f, 50.0f}), "", {32.0f, Palette::kInk});
+
+    // The home's prompts, each shown by its own rules.
+    Canvas& prompts = AddCanvas("popupUi", kOverlayOrder, true);
+    flow_.popupUi = &prompts;
+    auto prompt = [&](const char* name, int row, const char* label) {
+        Button& button = kit_.TextButton(
+            name, prompts.gameObject(),
+            Place::At({0.0f, 0.0f}, {kMargin, kPromptTop + kPromptSpacing * static_cast<float>(row)}, kPromptButton),
+            label, Face::Gold);
+        button.gameObject().SetActive(false);
+        return &button;
+    };
+    flow_.dailyRewardButton = prompt("dailyRewardButton", 0, "Gift");
+    flow_.rateButton = prompt("rateButton", 1, "Rate");
+    flow_.quillbyCrossPromotionButton = prompt("quillbyCrossPromotionButton", 2, "Games");
+    flow_.takeScreenShotButton = prompt("takeScreenShotButton", 3, "Photo");
+    flow_.screenshotBackButton = prompt("screenshotBackButton", 3, "Done");
+}
+
+void HomeSceneBuilder::BuildCoinDisplay() {
+    Canvas& coins = AddCanvas("coinsUI", kCoinsOrder);
+    flow_.coinsUI = &coins;
+    GameObject& pill = kit_.Box("coinPill", coins.gameObject(), Place::At({0.0f, 0.0f}, {kMargin, kTopRow}, kCoinPill));
+    kit_.Backdrop("coinPillBackground", pill, kPillSprite).raycastTarget = false;
+    kit_.Image("coinIcon", pill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {10.0f, -4.0f}, {104.0f, 104.0f}}, UiKit::kCoinSprite);
+    UiText& text = kit_.Text("coinCounter", pill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {124.0f, -6.0f}, {170.0f, 80.0f}}, "0",
+                             {60.0f, Palette::kInk, true});
+    text.horizontal = TextAlign::Start;
+    text.wrap = false;
+    CoinCounter& counter = text.gameObject().AddComponent<CoinCounter>();
+    counter.addCoinButton = &kit_.IconButton("addCoinButton", pill,
+                                             {{1.0f, 0.5f}, {1.0f, 0.5f}, {-10.0f, -4.0f}, {100.0f, 100.0f}}, Icon::Plus,
+                                             Face::Mint);
+    Bind(*counter.addCoinButton, [](GameStateManager& flow) { flow.Shop("CoinShop"); });
+}
+
+void HomeSceneBuilder::BuildShop() {
+    Canvas& shop = AddCanvas("shopMenu", kMenuOrder);
+    flow_.shopMenu = &shop;
+    GameObject& panel = MenuPanel(shop, kMenuPlace, "Shop");
+    Bind(CloseButton("shopCloseButton", panel), [](GameStateManager& flow) { flow.StartMainMenu(); });
+
+    struct Tab {
+        const char* button;
+        const char* canvas;
+        const char* menu;
+        const char* label;
+        Button** field;
+        Canvas** tab;
+        Placeholder placeholder;
+    };
+    const Tab tabs[] = {
+        {"petShopButton", "characterShop", "PetShop", "Pets", &flow_.petShopButton, &flow_.characterShop,
+         {IconArt::SpriteName(Icon::Paw), "New friends are on their way!"}},
+        {"foodShopButton", "foodShop", "FoodShop", "Food", &flow_.foodShopButton, &flow_.foodShop,
+         {IconArt::SpriteName(Icon::Food), "Fresh treats are being baked!"}},
+        {"coinShopButton", "coinShop", "CoinShop", "Coins", &flow_.coinShopButton, &flow_.coinShop,
+         {UiKit::kCoinSprite, "Coin packs are being minted!"}},
+    };
+    for (std::size_t index = 0; index < std::size(tabs); ++index) {
+        const Tab& tab = tabs[index];
+        const float x = (static_cast<float>(index) - 1.0f) * kTabSpacing;
+        Button& button = kit_.TextButton(tab.button, shop.gameObject(),
+                                         {{0.5f, 0.0f}, {0.5f, 0.5f}, {x, kTabRowCentre}, kTabButton}, tab.label,
+                                         Face::Mint);
+        Bind(button, [menu = std::string(tab.menu)](GameStateManager& flow) { flow.Shop(menu); });
+        *tab.field = &button;
+
+        // Each tab is a canvas of its own, shown inside the shop frame.
+        Canvas& content = kit_.AddCanvas(tab.canvas, &shop.gameObject(), kMenuOrder + 1, false);
+        *tab.tab = &content;
+        const std::string name = tab.canvas;
+        GameObject& area = kit_.Box(name + "Content", content.gameObject(), kTabContentPlace);
+        kit_.Image(name + "Icon", area, Place::Centered({0.0f, -120.0f}, kFeatureIconPlace.size), tab.placeholder.sprite);
+        kit_.Text(name + "Line", area, Place::Centered({0.0f, 120.0f}, kFeatureLinePlace.size), tab.placeholder.line,
+                  UiKit::kBody);
+    }
+    flow_.coinShop->gameObject().AddComponent<CoinShopManager>();
+}
+
+void HomeSceneBuilder::BuildHomeMenus() {
+    struct Menu {
+        const char* name;
+        Canvas** field;
+        const char* title;
+        Placeholder placeholder;
+    };
+    const Menu menus[] = {
+        {"feedMenu", &flow_.feedMenu, "Feeding",
+         {IconArt::SpriteName(Icon::Food), "Pick a treat and drop it for your pets."}},
+        {"decorateSubmenu", &flow_.decorateSubmenu, "Decorate",
+         {IconArt::SpriteName(Icon::Decorate), "Choose something in the House to make over."}},
+        {"settingsMenu", &flow_.settingsMenu, "Settings",
+         {IconArt::SpriteName(Icon::Settings), "Tune the game to your liking."}},
+        {"quillby1CrossPromotionMenu", &flow_.quillby1CrossPromotionMenu, "More games",
+         {IconArt::SpriteName(Icon::Play), "Meet the first Quillby!"}},
+        {"RateMenu", &flow_.RateMenu, "Rate us", {IconArt::SpriteName(Icon::Paw), "Enjoying your pets? Tell us!"}},
+    };
+    GameObject* settingsPanel = nullptr;
+    for (const Menu& menu : menus) {
+        Canvas& canvas = AddCanvas(menu.name, kMenuOrder);
+        *menu.field = &canvas;
+        const std::string name = menu.name;
+        GameObject& panel = MenuPanel(canvas, kMenuPlace, menu.title);
+        if (menu.field == &flow_.settingsMenu) settingsPanel = &panel;
+        Bind(CloseButton(name + "CloseButton", panel), [](GameStateManager& flow) { flow.StartMainMenu(); });
+        kit_.Image(name + "Icon", panel, kFeatureIconPlace, menu.placeholder.sprite);
+        kit_.Text(name + "Line", panel, kFeatureLinePlace, menu.placeholder.line, UiKit::kBody);
+    }
+
+    // Until the settings offer their own confirmation, this deletes everything at once.
+    Bind(kit_.TextButton("deleteDataButton", *settingsPanel,
+                         {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -80.0f}, {600.0f, 150.0f}}, "Delete all data", Face::Rose),
+         [](GameStateManager& flow) {
+             flow.settingsMenu->SetShown(false);
+             flow.coinsUI->SetShown(false);
+             flow.RemoveCharacters();
+             flow.DeleteData();
+             flow.titleScreen->SetActive(true);
+         });
+
+    // The decoration editor sits low, so the House stays in view while a look is chosen.
+    Canvas& editor = AddCanvas("decorate", kMenuOrder);
+    flow_.decorate = &editor;
+    GameObject& sheet = kit_.Panel("decoratePanel", editor.gameObject(), kSheetPlace, "Decorating");
+    kit_.Text("decorateLine", sheet, Place::Centered({0.0f, 0.0f}, {860.0f, 140.0f}), "Tap a look to try it on.",
+              UiKit::kBody);
+    Bind(kit_.IconButton("decorateBackButton", sheet, {{0.0f, 0.0f}, {0.5f, 0.5f}, {36.0f, 36.0f}, kRoundSmall},
+                         Icon::Back, Face::Sky),
+         [](GameStateManager& flow) {
+             flow.Decorate();
+             flow.SaveDecorationEdit();
+         });
+
+    Canvas& petPanel = AddCanvas("characterInfo", kPetPanelOrder);
+    flow_.characterInfo = &petPanel;
+    GameObject& info = kit_.Panel("characterInfoPanel", petPanel.gameObject(), kSheetPlace, "Your pet");
+    Bind(CloseButton("characterInfoCloseButton", info), [](GameStateManager& flow) { flow.CloseCharacterInfoPanel(); });
+}
+
+void HomeSceneBuilder::BuildPetDialogs() {
+    Canvas& confirmation = AddCanvas("charConfirmation", kDialogOrder);
+    flow_.charConfirmation = &confirmation;
+    GameObject& ask = MenuPanel(confirmation, kDialogPlace, "Adopt?");
+    kit_.Text("charConfirmationLine", ask, Place::Centered({0.0f, 0.0f}, {720.0f, 160.0f}), "Welcome this pet home?",
+              UiKit::kBody);
+
+    Canvas& received = AddCanvas("petReceived", kDialogOrder);
+    flow_.petReceived = &received;
+    GameObject& hello = MenuPanel(received, kDialogPlace, "Say hello!");
+    kit_.Image("petReceivedIcon", hello, Place::Centered({0.0f, -80.0f}, {200.0f, 200.0f}),
+               IconArt::SpriteName(Icon::Paw));
+    Bind(kit_.TextButton("petReceivedOkButton", hello, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kDialogButtonLift}, kDialogButton},
+                         "Yay!", Face::Mint),
+         [](GameStateManager& flow) { flow.Shop("PetShop"); });
+
+    Canvas& starting = AddCanvas("startingCharacterSelection", kStartOrder);
+    flow_.startingCharacterSelection = &starting;
+    GameObject& choose = MenuPanel(starting, kMenuPlace, "Pick a pet");
+    kit_.Image("startingCharacterIcon", choose, kFeatureIconPlace, IconArt::SpriteName(Icon::Paw));
+    kit_.Text("startingCharacterLine", choose, kFeatureLinePlace, "Your first friend is waiting.", UiKit::kBody);
+}
+
+void HomeSceneBuilder::BuildRun() {
+    Canvas& controls = AddCanvas("playAreaUI", kHomeOrder);
+    flow_.playAreaUI = &controls;
+    Bind(kit_.IconButton("pauseButton", controls.gameObject(), Place::At({1.0f, 0.0f}, {-kMargin, kTopRow}, kRoundSmall),
+                         Icon::Pause, Face::Cream),
+         [](GameStateManager& flow) { flow.Pause(); });
+    UiText& hint = kit_.Text("startJumpingInstructions", controls.gameObject(),
+                             Place::Centered({0.0f, 300.0f}, {900.0f, 120.0f}), "Tap to jump!", UiKit::kLabel);
+    hint.gameObject().SetActive(false);
+    flow_.startJumpingInstructions = &hint.gameObject();
+
+    Canvas& status = AddCanvas("playAreaCharInfo", kHomeOrder);
+    flow_.playAreaCharInfo = &status;
+    GameObject& pill =
+        kit_.Box("runStatus", status.gameObject(), Place::At({0.0f, 0.0f}, {kMargin, kRunStatusTop}, {520.0f, 130.0f}));
+    kit_.Backdrop("runStatusBackground", pill, kPillSprite).raycastTarget = false;
+    kit_.Image("runStatusPaw", pill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {14.0f, -4.0f}, {100.0f, 100.0f}},
+               IconArt::SpriteName(Icon::Paw));
+    kit_.Image("runStatusBar", pill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {128.0f, -6.0f}, {360.0f, 64.0f}}, UiKit::kBarSprite);
+
+    Canvas& over = AddCanvas("gameOver", kDialogOrder);
+    flow_.gameOver = &over;
+    GameObject& panel = MenuPanel(over, kDialogPlace, "Game Over");
+    kit_.Text("gameOverLine", panel, Place::Centered({0.0f, -40.0f}, {720.0f, 160.0f}), "What a climb!", UiKit::kTitle);
+    Bind(kit_.TextButton("gameOverHomeButton", panel,
+                         {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kDialogButtonLift}, kDialogButton}, "Home", Face::Mint,
+                         Icon::Home),
+         [](GameStateManager& flow) {
+             // The run removed every pet; going home brings them back.
+             flow.StartMainMenu();
+             flow.RespawnChars();
+         });
+}
+
+void HomeSceneBuilder::BuildPauseAndExit() {
+    Canvas& pause = AddCanvas("PauseMenu", kPauseOrder);
+    flow_.PauseMenu = &pause;
+    GameObject& paused = MenuPanel(pause, kDialogPlace, "Paused");
+    Bind(kit_.TextButton("resumeButton", paused, Place::Centered({0.0f, -40.0f}, kWideButton), "Resume", Face::Mint,
+                         Icon::Play),
+         [](GameStateManager& flow) { flow.Resume(); });
+    Bind(kit_.TextButton("pauseHomeButton", paused, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -70.0f}, kWideButton}, "Home",
+                         Face::Sky, Icon::Home),
+         [](GameStateManager& flow) {
+             // StartMainMenu leaves the time scale alone, so time starts again first.
+             flow.Resume();
+             flow.StartMainMenu();
+             flow.RespawnChars();
+         });
+
+    Canvas& exit = AddCanvas("ExitGameMenu", kPauseOrder);
+    flow_.ExitGameMenu = &exit;
+    GameObject& leave = MenuPanel(exit, kDialogPlace, "Leaving?");
+    kit_.Text("exitLine", leave, Place::Centered({0.0f, -60.0f}, {720.0f, 160.0f}), "Your pets will miss you!",
+              UiKit::kBody);
+    Bind(kit_.TextButton("exitStayButton", leave,
+                         {{0.5f, 1.0f}, {0.5f, 1.0f}, {-kDialogButtonHalfGap, -kDialogButtonLift}, kDialogButton},
+                         "Stay", Face::Mint),
+         [](GameStateManager& flow) {
+             flow.HideExitMenu();
+             flow.StartMainMenu();
+         });
+    Bind(kit_.TextButton("exitQuitButton", leave,
+                         {{0.5f, 1.0f}, {0.5f, 1.0f}, {kDialogButtonHalfGap, -kDialogButtonLift}, kDialogButton},
+                         "Quit", Face::Rose),
+         [](GameStateManager& flow) { flow.ExitGame(); });
+}
+
+}  // namespace qb

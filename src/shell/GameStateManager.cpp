@@ -1,0 +1,367 @@
+#include "shell/GameStateManager.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Scene.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/UiImage.h"
+#include "shell/SaveKeys.h"
+#include "shell/SavedState.h"
+#include "wallet/CoinCounter.h"
+
+namespace qb {
+namespace {
+
+constexpr std::string_view kCharactersTag = "Characters";
+constexpr std::string_view kCharacterPreviewTag = "CharacterPreview";
+constexpr std::string_view kPetShopTab = "PetShop";
+constexpr std::string_view kFoodShopTab = "FoodShop";
+constexpr std::string_view kCoinShopTab = "CoinShop";
+constexpr Vec2 kHomeCameraPosition{0.0f, 0.0f};
+
+void Show(Canvas* canvas, bool shown) {
+    if (canvas) canvas->SetShown(shown);
+}
+bool IsShown(const Canvas* canvas) { return canvas && canvas->shown(); }
+void Activate(GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+bool IsActive(const GameObject* object) { return object && object->activeInHierarchy(); }
+void ShowButton(Button* button, bool shown) {
+    if (button) button->gameObject().SetActive(shown);
+}
+void SetUsable(Button* button, bool usable) {
+    if (button) button->SetInteractable(usable);
+}
+
+}  // namespace
+
+GameStateManager::GameStateManager() {
+    deleteAllSteps.Register(DeleteAllSteps::Step::DeleteKeys, [this] { DeleteKeysKeepingPurchases(); });
+    deleteAllSteps.Register(DeleteAllSteps::Step::ShowAgreement, [this] { Activate(agreement, true); });
+}
+
+void GameStateManager::Start() {
+    i = this;
+    gameState = GameState::titlescreenMode;
+    Show(coinsUI, false);
+    if (const UiImage* tab = petShopButton ? petShopButton->targetImage() : nullptr) shopDefaultColor = tab->color;
+}
+
+void GameStateManager::OnDestroy() {
+    if (i == this) i = nullptr;
+}
+
+void GameStateManager::Update() {
+    if (services().input.BackPressedThisFrame()) HandleBackKey();
+}
+
+void GameStateManager::StartMainMenu() {
+    KeyValueStore& store = *services().store;
+    scene().routines().Stop(gameOverDelay_);
+
+    // A value that is not a text counts as no stored area; an unknown area name switches nothing.
+    const std::optional<StoredValue> stored = store.Get(SaveKeys::kCurrentArea);
+    const std::string* area = stored ? std::get_if<std::string>(&*stored) : nullptr;
+    if (!area) {
+        AreaChange(SaveKeys::kHouse);
+    } else if (*area == SaveKeys::kHouse || *area == SaveKeys::kBackyard) {
+        AreaChange(*area);
+    }
+
+    Activate(titleScreen, false);
+    gameState = GameState::roomMode;
+    Activate(playArea, false);
+    Activate(playAreaBG, false);
+    Activate(movingShadowHazard, false);
+
+    Show(startingCharacterSelection, false);
+    Show(mainMenu, true);
+    for (Canvas* canvas : {playAreaCharInfo, playAreaUI, decorateSubmenu, decorate, shopMenu}) Show(canvas, false);
+    Show(coinsUI, true);
+    for (Canvas* canvas : {feedMenu, foodShop, characterShop, coinShop, charConfirmation, characterInfo, gameOver,
+                           PauseMenu, ExitGameMenu, settingsMenu}) {
+        Show(canvas, false);
+    }
+    ShowButton(takeScreenShotButton, false);
+    ShowButton(screenshotBackButton, false);
+    curDecorating = false;
+    Show(quillby1CrossPromotionMenu, false);
+    Show(RateMenu, false);
+
+    if (Camera* camera = scene().mainCamera()) {
+        camera->orthographicSize = homeCameraSize;
+        camera->transform().SetPosition(kHomeCameraPosition);
+    }
+    RemoveGeneratedObjects();
+    Activate(fallingParticle, false);
+    if (CoinCounter::i) CoinCounter::i->UpdateCounter();
+
+    OnStartMainMenu.Raise();
+}
+
+void GameStateManager::RespawnChars() {
+    RemoveCharacters();
+    if (links.spawnActivePets) links.spawnActivePets();
+}
+
+void GameStateManager::RemoveCharacters() {
+    for (GameObject* pet : scene().FindAllWithTag(kCharactersTag)) scene().Destroy(*pet);
+    if (links.hasRunner && links.hasRunner() && links.destroyRunner) links.destroyRunner();
+}
+
+void GameStateManager::AreaChange(std::string_view areaName) {
+    KeyValueStore& store = *services().store;
+    poopInitialized = true;
+
+    if (areaName == SaveKeys::kBackyard) {
+        if (!HasPresenceFlag(store, SaveKeys::kBackyardInstructionsDone)) Activate(backyardInstructions, true);
+        OnBackyard = true;
+        Activate(backyard, true);
+        Activate(room, false);
+        ShowButton(backyardButton, false);
+        ShowButton(houseButton, true);
+        SetUsable(decorateButton, false);
+        DisableOpenMenus();
+        store.SetString(SaveKeys::kCurrentArea, SaveKeys::kBackyard);
+    } else if (areaName == SaveKeys::kHouse) {
+        OnBackyard = false;
+        Activate(backyard, false);
+        Activate(room, true);
+        ShowButton(backyardButton, true);
+        ShowButton(houseButton, false);
+        SetUsable(decorateButton, true);
+        DisableOpenMenus();
+        store.SetString(SaveKeys::kCurrentArea, SaveKeys::kHouse);
+    }
+
+    Activate(houseAreaBounds, true);
+    UpdateFeedingButton();
+}
+
+void GameStateManager::UpdateFeedingButton() {
+    const std::string area = services().store->GetString(SaveKeys::kCurrentArea);
+    if (area != SaveKeys::kHouse && area != SaveKeys::kBackyard) return;
+    const int pets = links.petCountIn ? links.petCountIn(area) : 0;
+    SetUsable(feedButton, pets > 0);
+}
+
+void GameStateManager::DisableOpenMenus() {
+    for (Canvas* canvas : {feedMenu, decorate, decorateSubmenu, shopMenu, foodShop, coinShop, settingsMenu,
+                           quillby1CrossPromotionMenu, characterInfo}) {
+        Show(canvas, false);
+    }
+}
+
+void GameStateManager::PlayArea() {
+    OnSwitchMenu.Raise();
+    RemoveCharacters();
+
+    gameState = GameState::playMode;
+    OnBackyard = false;
+
+    Activate(playAreaBG, true);
+    Activate(movingShadowHazard, true);
+    Show(mainMenu, false);
+    Show(playAreaUI, true);
+    Activate(houseAreaBounds, false);
+    Activate(backyard, false);
+    Activate(room, false);
+    Activate(playArea, true);
+    Show(playAreaCharInfo, true);
+
+    if (Camera* camera = scene().mainCamera()) camera->orthographicSize = kRunCameraSize;
+    Activate(fallingParticle, true);
+    DisableOpenMenus();
+
+    OnPlayArea.Raise();
+}
+
+void GameStateManager::RemoveGeneratedObjects() {
+    if (links.removeGeneratedObjects) links.removeGeneratedObjects();
+}
+
+void GameStateManager::Shop(std::string_view menu) {
+    OnSwitchMenu.Raise();
+    Show(mainMenu, false);
+    Show(shopMenu, true);
+    Show(feedMenu, false);
+    Show(coinsUI, true);
+    Show(characterInfo, false);
+    Show(petReceived, false);
+    showAllPets();
+    for (GameObject* preview : scene().FindAllWithTag(kCharacterPreviewTag)) scene().Destroy(*preview);
+    Show(foodShop, false);
+    Show(coinShop, false);
+    Show(characterShop, false);
+
+    if (menu == kPetShopTab) {
+        Show(characterShop, true);
+        ColourShopTabs(petShopButton);
+    } else if (menu == kFoodShopTab) {
+        Show(foodShop, true);
+        ColourShopTabs(foodShopButton);
+    } else if (menu == kCoinShopTab) {
+        Show(coinShop, true);
+        ColourShopTabs(coinShopButton);
+    }
+}
+
+void GameStateManager::ColourShopTabs(const Button* chosen) {
+    for (Button* tab : {petShopButton, foodShopButton, coinShopButton}) {
+        if (UiImage* image = tab ? tab->targetImage() : nullptr) {
+            image->color = tab == chosen ? shopDefaultColor : kUnselectedTabColor;
+        }
+    }
+}
+
+void GameStateManager::showReceivedPet() {
+    for (Canvas* canvas : {shopMenu, characterShop, foodShop, coinShop}) Show(canvas, false);
+    Show(petReceived, true);
+    hideAllPets();
+}
+
+void GameStateManager::showAllPets() { SetPetsDrawn(true); }
+
+void GameStateManager::hideAllPets() { SetPetsDrawn(false); }
+
+void GameStateManager::SetPetsDrawn(bool drawn) {
+    for (GameObject* pet : scene().FindAllWithTag(kCharactersTag)) {
+        for (SpriteRenderer* sprite : pet->GetComponentsInChildren<SpriteRenderer>(true)) sprite->SetEnabled(drawn);
+    }
+}
+
+void GameStateManager::FeedingMenu() {
+    OnSwitchMenu.Raise();
+    Show(feedMenu, true);
+    Show(mainMenu, false);
+    Show(coinsUI, false);
+    Show(characterInfo, false);
+    OnFeedingMenu.Raise();
+}
+
+void GameStateManager::Decorate() {
+    OnSwitchMenu.Raise();
+    Show(decorateSubmenu, true);
+    for (Canvas* canvas : {mainMenu, decorate, coinsUI, characterInfo}) Show(canvas, false);
+    curDecorating = true;
+}
+
+void GameStateManager::Decorating() {
+    OnSwitchMenu.Raise();
+    Show(decorate, true);
+    Show(coinsUI, true);
+    Show(decorateSubmenu, false);
+    Show(characterInfo, false);
+    curDecorating = true;
+    OnDecorating.Raise();
+}
+
+void GameStateManager::SaveDecorationEdit() { OnDoneEditingDeco.Raise(); }
+
+void GameStateManager::SettingsMenu() {
+    OnSwitchMenu.Raise();
+    Show(settingsMenu, true);
+    Show(mainMenu, false);
+    Show(characterInfo, false);
+}
+
+void GameStateManager::CloseCharacterInfoPanel() {
+    Show(characterInfo, false);
+    Show(popupUi, true);
+}
+
+void GameStateManager::GameOver() {
+    Show(playAreaUI, false);
+    Show(playAreaCharInfo, false);
+    scene().routines().Stop(gameOverDelay_);
+    gameOverDelay_ = scene().routines().Start(ShowGameOverAfterDelay(), gameObject().id());
+}
+
+Routine GameStateManager::ShowGameOverAfterDelay() {
+    co_await WaitSeconds(kGameOverDelay);
+    // Going home or reviving within the delay leaves the screen unshown.
+    const bool runnerAlive = links.hasRunner && links.hasRunner();
+    if (gameState == GameState::playMode && !runnerAlive) Show(gameOver, true);
+}
+
+void GameStateManager::Respawn() {
+    Show(gameOver, false);
+    Show(playAreaUI, true);
+    Show(playAreaCharInfo, true);
+}
+
+void GameStateManager::Pause() {
+    Show(PauseMenu, true);
+    services().time.timeScale = 0.0f;
+}
+
+void GameStateManager::Resume() {
+    Show(PauseMenu, false);
+    services().time.timeScale = 1.0f;
+}
+
+void GameStateManager::ShowExitMenu() {
+    Show(ExitGameMenu, true);
+    Show(mainMenu, false);
+}
+
+void GameStateManager::HideExitMenu() { Show(ExitGameMenu, false); }
+
+void GameStateManager::ExitGame() { services().quitRequested = true; }
+
+void GameStateManager::DeleteData() { deleteAllSteps.RunAll(); }
+
+void GameStateManager::DeleteKeysKeepingPurchases() {
+    KeyValueStore& store = *services().store;
+    alreadyDidIAP = HasPresenceFlag(store, SaveKeys::kAlreadyDidIAP);
+    store.DeleteAll();
+    if (alreadyDidIAP) SetPresenceFlag(store, SaveKeys::kAlreadyDidIAP);
+}
+
+void GameStateManager::HandleBackKey() {
+    switch (gameState) {
+        case GameState::playMode:
+            if (!IsShown(gameOver) && !IsShown(PauseMenu)) {
+                Pause();
+            } else if (IsShown(PauseMenu)) {
+                Resume();
+            }
+            return;
+        case GameState::roomMode:
+            HandleBackKeyAtHome();
+            return;
+        case GameState::titlescreenMode:
+            return;
+    }
+}
+
+void GameStateManager::HandleBackKeyAtHome() {
+    if (IsShown(characterInfo)) {
+        Show(characterInfo, false);
+    } else if (IsShown(petReceived)) {
+        Shop(kPetShopTab);
+    } else if (IsShown(decorate)) {
+        Decorate();
+        SaveDecorationEdit();
+    } else if (IsShown(ExitGameMenu)) {
+        HideExitMenu();
+        StartMainMenu();
+    } else if (IsShown(mainMenu)) {
+        ShowExitMenu();
+    } else if (IsActive(agreement) || IsActive(titleScreen) ||
+               !HasPresenceFlag(*services().store, SaveKeys::kStartingCharacter)) {
+        return;
+    } else {
+        StartMainMenu();
+    }
+}
+
+}  // namespace qb
