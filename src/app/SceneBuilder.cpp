@@ -15,7 +15,9 @@ void SceneBuilder::BuildGame(GameSession& session) {
     GameObject& camera = scene.CreateObject("Main Camera");
     camera.AddComponent<Camera>();
 
-    const GameStateManager& flow = HomeSceneBuilder::Build(scene, ContentPaths{QB_CONTENT_DIR});
+    const ContentPaths content{QB_CONTENT_DIR};
+    GameStateManager& flow = HomeSceneBuilder::Build(scene, content);
+    // Subsystem scene builders: each adds its objects, canvases and controls to the home.
 
     session.describeState = [&scene, id = flow.gameObject().id()](nlohmann::json& state) {
         const GameObject* owner = scene.Resolve(id);
