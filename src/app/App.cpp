@@ -56,6 +56,8 @@ bool App::OpenStore() {
 }
 
 void App::StartSession() {
+    // Every launch starts with silent players, as a new process would.
+    audio_ = std::make_unique<AudioMixer>();
     Platform platform{store_.get(), clock_.get(), audio_.get(), &sprites_, &clips_};
     // Each launch gets its own stream, reproducible from the one seed.
     const std::uint64_t seed = seed_ + static_cast<std::uint64_t>(launches_++);
@@ -108,7 +110,6 @@ bool App::Screenshot(const std::filesystem::path& file) {
 
 int App::Run() {
     if (!OpenStore()) return 1;
-    audio_ = std::make_unique<AudioMixer>();
     return options_.headless ? RunHeadless() : RunWindow();
 }
 

@@ -3,6 +3,8 @@
 #include "app/DemoScene.h"
 #include "app/GameSession.h"
 #include "app/HomeSceneBuilder.h"
+#include "audiofx/SoundManager.h"
+#include "platform/AudioMixer.h"
 #include "platform/Camera.h"
 #include "platform/KeyValueStore.h"
 #include "shell/GameStateManager.h"
@@ -10,10 +12,34 @@
 
 namespace qb {
 
+namespace {
+
+// The players' volumes: what "on" means for the music and effects settings.
+constexpr float kMusicVolume = 0.55f;
+constexpr float kEffectsVolume = 0.9f;
+
+// First of all, so its handlers come before any other listener's that subscribes when created.
+void BuildSound(Scene& scene) {
+    Services& services = scene.services();
+    if (!services.audio) return;
+    services.audio->music().SetVolume(kMusicVolume);
+    services.audio->effects().SetVolume(kEffectsVolume);
+    GameObject& object = scene.CreateObject("SoundManager");
+    object.SetActive(false);  // configured before it is created
+    auto& sound = object.AddComponent<SoundManager>();
+    sound.bgmPlayer = &services.audio->music();
+    sound.sfxPlayer = &services.audio->effects();
+    sound.clips = services.clips;
+    object.SetActive(true);
+}
+
+}  // namespace
+
 void SceneBuilder::BuildGame(GameSession& session) {
     Scene& scene = session.scene();
     GameObject& camera = scene.CreateObject("Main Camera");
     camera.AddComponent<Camera>();
+    BuildSound(scene);
 
     const ContentPaths content{QB_CONTENT_DIR};
     GameStateManager& flow = HomeSceneBuilder::Build(scene, content);

@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "audiofx/SoundManager.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -103,6 +104,7 @@ void GameStateManager::StartMainMenu() {
     RemoveGeneratedObjects();
     Activate(fallingParticle, false);
     if (CoinCounter::i) CoinCounter::i->UpdateCounter();
+    if (SoundManager::i) SoundManager::i->ResetMusicPitch();
 
     OnStartMainMenu.Raise();
 }
@@ -179,6 +181,7 @@ void GameStateManager::PlayArea() {
 
     if (Camera* camera = scene().mainCamera()) camera->orthographicSize = kRunCameraSize;
     Activate(fallingParticle, true);
+    if (SoundManager::i) SoundManager::i->ResetMusicPitch();
     DisableOpenMenus();
 
     OnPlayArea.Raise();
