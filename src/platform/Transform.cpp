@@ -8,8 +8,19 @@ Vec2 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
+namespace {
+
+// Under a parent mirrored on one axis, a child's turn shows the other way round.
+bool Mirrors(const Transform& t) {
+    const Vec2 scale = t.lossyScale();
+    return scale.x * scale.y < 0.0f;
+}
+
+}  // namespace
+
 float Transform::rotation() const {
-    return parent_ ? parent_->rotation() + localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    return parent_->rotation() + (Mirrors(*parent_) ? -localRotation_ : localRotation_);
 }
 
 Vec2 Transform::lossyScale() const {
@@ -21,7 +32,12 @@ void Transform::SetPosition(Vec2 world) {
 }
 
 void Transform::SetRotation(float worldDegrees) {
-    localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+    if (!parent_) {
+        localRotation_ = worldDegrees;
+        return;
+    }
+    const float relative = worldDegrees - parent_->rotation();
+    localRotation_ = Mirrors(*parent_) ? -relative : relative;
 }
 
 Vec2 Transform::TransformPoint(Vec2 local) const {

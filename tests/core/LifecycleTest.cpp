@@ -151,5 +151,22 @@ TEST(TransformTest, WorldAndLocalFollowTheParent) {
     EXPECT_NEAR(child.transform().rotation(), 90, 1e-5);
 }
 
+TEST(TransformTest, AChildTurnsTheOtherWayUnderAMirroredParent) {
+    SceneFixture f;
+    GameObject& parent = f.scene.CreateObject("parent");
+    parent.transform().SetLocalScale({-1, 1});
+    GameObject& child = f.scene.CreateObject("child", &parent);
+    child.transform().SetLocalRotation(30);
+    child.transform().SetLocalPosition({1, 0});
+    EXPECT_NEAR(child.transform().rotation(), -30, 1e-4);
+    // The child's own right-hand point lands where its world turn says it does.
+    const Vec2 tip = child.transform().TransformPoint({1, 0});
+    const Vec2 expected = child.transform().position() + Vec2::Rotate({-1, 0}, child.transform().rotation());
+    EXPECT_NEAR(tip.x, expected.x, 1e-4);
+    EXPECT_NEAR(tip.y, expected.y, 1e-4);
+    child.transform().SetRotation(-50);
+    EXPECT_NEAR(child.transform().localRotation(), 50, 1e-4);
+}
+
 }  // namespace
 }  // namespace qb::test

@@ -1,0 +1,80 @@
+// The pet kinds the shop sells, in shop order, read from content/pets.json.
+#include "pets/PetCatalogue.h"
+
+#include <algorithm>
+
+namespace qb {
+namespace {
+
+bool IsPlainLetters(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+}
+
+PetKind ReadKind(const ContentFile::Value& entry) {
+    PetKind kind;
+    const ContentFile::Value id = entry["id"];
+    kind.id = id.Name();
+    if (!IsPlainLetters(kind.id)) {
+        id.Fail("\"" + kind.id + "\" is not a pet id; use plain letters A-Z and a-z, as in \"Quillby\"");
+    }
+    kind.displayName = entry["displayName"].Name();
+    kind.price = entry["price"].WholeNumberAbove(0);
+    kind.starter = entry.Has("starter") && entry["starter"].Flag();
+    std::string error;
+    std::optional<PetAppearance> appearance = PetAppearance::Read(entry["appearance"], error);
+    if (!appearance) throw ContentError(error);
+    kind.appearance = *appearance;
+    return kind;
+}
+
+}  // namespace
+
+std::optional<PetCatalogue> PetCatalogue::Load(const ContentPaths& paths, std::string& error) {
+    try {
+        return Read(ContentFile::Load(paths, kFile));
+    } catch (const ContentError& failure) {
+        error = failure.what();
+        return std::nullopt;
+    }
+}
+
+std::optional<PetCatalogue> PetCatalogue::Parse(std::string displayName, std::string_view text,
+                                                std::string& error) {
+    try {
+        return Read(ContentFile::Parse(std::move(displayName), text));
+    } catch (const ContentError& failure) {
+        error = failure.what();
+        return std::nullopt;
+    }
+}
+
+PetCatalogue PetCatalogue::Read(const ContentFile& file) {
+    PetCatalogue catalogue;
+    const ContentFile::Value root = file.root();
+    const ContentFile::Value pets = root["pets"];
+    for (const ContentFile::Value& entry : pets.Elements()) {
+        PetKind kind = ReadKind(entry);
+        if (catalogue.Find(kind.id)) {
+            entry["id"].Fail("\"" + kind.id +
+                             "\" is already the id of an earlier pet; each pet needs its own");
+        }
+        catalogue.kinds_.push_back(std::move(kind));
+    }
+    if (std::none_of(catalogue.kinds_.begin(), catalogue.kinds_.end(),
+                     [](const PetKind& k) { return k.starter; })) {
+        pets.Fail("no pet is marked \"starter\": true; a new player needs at least one to choose from");
+    }
+    catalogue.randomCharPrice_ = root["randomCharPrice"].WholeNumberAbove(0);
+    catalogue.maxBackyardCharacters_ = root["maxBackyardCharacters"].WholeNumberAbove(0);
+    return catalogue;
+}
+
+const PetKind* PetCatalogue::Find(std::string_view id) const {
+    const auto found =
+        std::find_if(kinds_.begin(), kinds_.end(), [&](const PetKind& k) { return k.id == id; });
+    return found == kinds_.end() ? nullptr : &*found;
+}
+
+}  // namespace qb
