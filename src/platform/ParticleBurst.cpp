@@ -2,7 +2,6 @@
 #include "platform/ParticleBurst.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -23,7 +22,9 @@ constexpr std::uint64_t kSeedMix = 0x9E3779B97F4A7C15ull;
 }  // namespace
 
 void ParticleBurst::Awake() {
-    state_ = static_cast<std::uint64_t>(services().random.Range(0, INT_MAX)) * kSeedMix + kLcgIncrement;
+    // Seeded from the object, not the game's generator: adding an effect to the scene must not
+    // change what a seeded run draws.
+    state_ = (gameObject().id().value + services().random.seed()) * kSeedMix + kLcgIncrement;
 }
 
 float ParticleBurst::NextUnit() {

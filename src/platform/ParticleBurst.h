@@ -12,8 +12,8 @@
 namespace qb {
 
 /// Particles live in world space: moving the object after Play leaves them where they flew.
-/// The burst draws its own random numbers, seeded once from the game's generator at Awake, so
-/// replaying effects never shifts the game's randomness.
+/// The burst draws its own random numbers, seeded once at Awake from its object and the game's
+/// seed, so effects never shift the game's randomness.
 class ParticleBurst : public Component {
 public:
     struct Particle {
