@@ -58,7 +58,7 @@ bool App::OpenStore() {
 void App::StartSession() {
     // Every launch starts with silent players, as a new process would.
     audio_ = std::make_unique<AudioMixer>();
-    Platform platform{store_.get(), clock_.get(), audio_.get(), &sprites_, &clips_};
+    Platform platform{store_.get(), clock_.get(), audio_.get(), &sprites_, &clips_, this};
     // Each launch gets its own stream, reproducible from the one seed.
     const std::uint64_t seed = seed_ + static_cast<std::uint64_t>(launches_++);
     const auto kind = options_.demo ? GameSession::SceneKind::Demo : GameSession::SceneKind::Game;
@@ -102,6 +102,7 @@ bool App::SetDate(const CalendarDate& date) {
 }
 
 bool App::Screenshot(const std::filesystem::path& file) {
+    if (window_) return window_->renderer().SaveScreenshot(file);  // the frame last shown
     if (!offscreen_) offscreen_ = std::make_unique<OffscreenTarget>(sprites_);
     if (!offscreen_->ok()) return false;
     Draw(offscreen_->renderer());

@@ -10,6 +10,7 @@
 #include "app/GameSession.h"
 #include "app/LaunchOptions.h"
 #include "platform/ClipBank.h"
+#include "platform/ScreenCapture.h"
 #include "platform/SpriteLibrary.h"
 
 namespace qb {
@@ -21,10 +22,10 @@ class Renderer;
 class SdlWindow;
 struct CalendarDate;
 
-class App {
+class App final : public ScreenCapture {
 public:
     explicit App(LaunchOptions options);
-    ~App();
+    ~App() override;
 
     /// Runs to the end: the window loop, or the script driver; returns the process exit status.
     int Run();
@@ -41,6 +42,7 @@ public:
     bool SetDate(const CalendarDate& date);
     /// Draws the scene as it stands and writes it as a PNG.
     bool Screenshot(const std::filesystem::path& file);
+    bool CaptureToFile(const std::filesystem::path& file) override { return Screenshot(file); }
     long framesRun() const { return framesRun_; }
 
 private:

@@ -11,6 +11,7 @@ GameSession::GameSession(const Platform& platform, std::uint64_t seed, SceneKind
     services_.audio = platform.audio;
     services_.sprites = platform.sprites;
     services_.clips = platform.clips;
+    services_.screen = platform.screen;
     services_.physics = &physics_;
     scene_ = std::make_unique<Scene>(services_);
     ui_.SetSpriteLibrary(platform.sprites);

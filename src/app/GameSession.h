@@ -20,6 +20,7 @@ class KeyValueStore;
 class AudioMixer;
 class SpriteLibrary;
 class ClipBank;
+class ScreenCapture;
 
 /// What outlives a session: the store, the clock, the audio and the art.
 struct Platform {
@@ -28,6 +29,7 @@ struct Platform {
     AudioMixer* audio = nullptr;
     SpriteLibrary* sprites = nullptr;
     ClipBank* clips = nullptr;
+    ScreenCapture* screen = nullptr;
 };
 
 class GameSession {

@@ -12,6 +12,7 @@ class KeyValueStore;
 class PhysicsSystem;
 class AudioMixer;
 class ClipBank;
+class ScreenCapture;
 class SpriteLibrary;
 
 struct Services {
@@ -24,6 +25,7 @@ struct Services {
     AudioMixer* audio = nullptr;       ///< none in scenes that need no sound
     ClipBank* clips = nullptr;         ///< the synthesized sound clips
     SpriteLibrary* sprites = nullptr;  ///< the procedural art, registered by name
+    ScreenCapture* screen = nullptr;   ///< writes what the screen shows to a PNG
     bool quitRequested = false;        ///< set by the game to quit; the loop ends after the frame
 };
 
