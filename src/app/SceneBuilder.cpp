@@ -1,6 +1,8 @@
 #include "app/SceneBuilder.h"
 
+#include "app/DecorationSceneBuilder.h"
 #include "app/DemoScene.h"
+#include "app/FoodSceneBuilder.h"
 #include "app/GameSession.h"
 #include "app/HomeSceneBuilder.h"
 #include "audiofx/SoundManager.h"
@@ -44,6 +46,8 @@ void SceneBuilder::BuildGame(GameSession& session) {
     const ContentPaths content{QB_CONTENT_DIR};
     GameStateManager& flow = HomeSceneBuilder::Build(scene, content);
     // Subsystem scene builders: each adds its objects, canvases and controls to the home.
+    DecorationSceneBuilder::Build(scene, flow, content);
+    FoodSceneBuilder::Build(scene, flow, content);
 
     session.describeState = [&scene, id = flow.gameObject().id()](nlohmann::json& state) {
         const GameObject* owner = scene.Resolve(id);

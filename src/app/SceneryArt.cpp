@@ -25,8 +25,6 @@ constexpr float kFloorTop = 640.0f;
 constexpr Color kFloorLight = Color::Hex(0xE3AE72);
 constexpr Color kFloorDark = Color::Hex(0xC98B52);
 constexpr float kPlankHeight = 64.0f;
-constexpr Color kRug = Color::Hex(0xFFB9C6);
-constexpr Color kCurtain = Color::Hex(0xFF9FB4);
 
 // --- backyard ---
 constexpr Color kSkyTop = Color::Hex(0x8CCBF2);
@@ -43,39 +41,6 @@ void Begin(Painter& p, int width, int height) {
     p.Scale({static_cast<float>(width) / kGrid.x, static_cast<float>(height) / kGrid.y});
 }
 
-void Window(Painter& p) {
-    const Vec2 topLeft{150, 190}, size{240, 230};
-    const Shape frame = Shape::RoundedRect(topLeft, size, 26);
-    const Shape glass = Shape::RoundedRect(topLeft + Vec2{18, 18}, size - Vec2{36, 36}, 14);
-    p.DropShadow(frame, {0, 8}, 8, Palette::kShadow);
-    p.Fill(frame, Palette::kCream);
-    p.Stroke(frame, kLine, Palette::kInk);
-    p.Fill(glass, Paint::Linear(topLeft, topLeft + Vec2{0, size.y}, kSkyTop, kSkyBottom));
-    p.Fill(Shape::Circle(topLeft + Vec2{170, 70}, 26), Palette::kGoldLight);
-    p.Stroke(glass, kLine * 0.75f, Palette::Darker(Palette::kPanelEdge, 0.3f));
-    p.Fill(Shape::Rect(topLeft + Vec2{size.x * 0.5f - 5, 18}, {10, size.y - 36}), Palette::kCream);
-    p.Fill(Shape::Rect(topLeft + Vec2{18, size.y * 0.5f - 5}, {size.x - 36, 10}), Palette::kCream);
-    // Curtains hang over both sides of the frame.
-    for (float side : {-1.0f, 1.0f}) {
-        const float x = side < 0 ? topLeft.x - 34 : topLeft.x + size.x - 30;
-        const Shape curtain = Shape::RoundedRect({x, topLeft.y - 30}, {64, size.y + 70}, 30);
-        p.Fill(curtain, Paint::Linear({x, 0}, {x + 64, 0}, Palette::Lighter(kCurtain, 0.25f), kCurtain));
-        p.Stroke(curtain, kLine, Palette::Darker(kCurtain, 0.55f));
-    }
-    const Shape rod = Shape::Capsule(topLeft + Vec2{-60, -34}, topLeft + Vec2{size.x + 60, -34}, 8);
-    p.Fill(rod, Palette::kGoldDeep);
-    p.Stroke(rod, kLine * 0.75f, Palette::kGoldInk);
-}
-
-void Frame(Painter& p, Vec2 topLeft, Vec2 size, const Color& picture) {
-    const Shape frame = Shape::RoundedRect(topLeft, size, 12);
-    p.DropShadow(frame, {0, 6}, 6, Palette::kShadow);
-    p.Fill(frame, Palette::kGoldLight);
-    p.Stroke(frame, kLine, Palette::kGoldInk);
-    p.Fill(Shape::RoundedRect(topLeft + Vec2{12, 12}, size - Vec2{24, 24}, 6), picture);
-    p.Fill(Shape::Heart(topLeft + size * 0.5f, size.x * 0.38f), Palette::kRose);
-}
-
 }  // namespace
 
 PixelImage SceneryArt::Room(int width, int height) {
@@ -87,9 +52,6 @@ PixelImage SceneryArt::Room(int width, int height) {
     for (float x = kStripeGap * 0.5f; x < kGrid.x; x += kStripeGap) {
         p.Fill(Shape::Rect({x, 0}, {kStripeWidth, kFloorTop}), kStripe);
     }
-    Window(p);
-    Frame(p, {420, 330}, {86, 100}, Palette::kSky);
-    Frame(p, {34, 360}, {70, 80}, Palette::kMint);
 
     p.Fill(Shape::Rect({0, kFloorTop}, {kGrid.x, kGrid.y - kFloorTop}),
            Paint::Linear({0, kFloorTop}, {0, kGrid.y}, kFloorLight, kFloorDark));
@@ -99,11 +61,6 @@ PixelImage SceneryArt::Room(int width, int height) {
     const Shape baseboard = Shape::Rect({-10, kFloorTop - 18}, {kGrid.x + 20, 22});
     p.Fill(baseboard, Palette::kCream);
     p.Stroke(baseboard, kLine, Palette::kPanelInk);
-    const Shape rug = Shape::Ellipse({270, 800}, {200, 58});
-    p.DropShadow(rug, {0, 6}, 6, Palette::kShadow);
-    p.Fill(rug, Paint::Radial({270, 800}, 200, Palette::Lighter(kRug, 0.35f), kRug));
-    p.Stroke(Shape::Ellipse({270, 800}, {170, 44}), kLine * 0.75f, Palette::kCream);
-    p.Stroke(rug, kLine, Palette::Darker(kRug, 0.5f));
     return image;
 }
 

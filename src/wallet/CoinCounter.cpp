@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "decoration/DecorationUIManager.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Services.h"
@@ -15,6 +16,7 @@ void CoinCounter::Awake() {
     i = this;
     counter = gameObject().GetComponent<UiText>();
     UpdateCounter();
+    DecorationUIManager::OnPurchaseDeco.Subscribe([this] { UpdateCounter(); });
     GameStateManager::OnPlayArea.Subscribe([this] { HideAddCoin(); });
     GameStateManager::OnStartMainMenu.Subscribe([this] { ShowAddCoin(); });
 }

@@ -1,0 +1,254 @@
+#include "decoration/WallArt.h"
+
+#include <cmath>
+#include <iterator>
+#include <utility>
+
+namespace qb {
+namespace {
+
+using namespace DecorationBrush;
+
+constexpr Color kNight = Color::Hex(0x2F3E78);
+
+// --- window ---------------------------------------------------------------------------------------
+// A cream window frame on a curtain rod; the view outside is the skin.
+
+constexpr Vec2 kWindowSize{270, 280};
+constexpr Vec2 kGlassTopLeft{67, 58}, kGlassSize{136, 164};
+
+struct WindowLook {
+    enum class View { Day, Sunset, Starry };
+    View view;
+    Color curtain;
+};
+
+void DayView(Painter& p, const CoverageMask& glass) {
+    const Vec2 top = kGlassTopLeft, bottom = kGlassTopLeft + Vec2{0, kGlassSize.y};
+    FillInside(p, Shape::Rect(top, kGlassSize), glass,
+               Paint::Linear(top, bottom, Palette::kSky, Color::Hex(0xDDF1FB)));
+    const Vec2 sun{170, 92};
+    FillInside(p, Shape::Circle(sun, 34), glass, Paint::Radial(sun, 34, kGlow, kGlow.WithAlpha(0.0f)));
+    FillInside(p, Shape::Circle(sun, 17), glass, Lit(Palette::kGold, 75, 109));
+    for (const auto& [at, scale] : {std::pair{Vec2{102, 120}, 1.0f}, std::pair{Vec2{168, 156}, 0.7f}}) {
+        const Shape puffs[] = {
+            Shape::Circle(at + Vec2{-14, 2} * scale, 10 * scale),
+            Shape::Circle(at + Vec2{0, -5} * scale, 14 * scale),
+            Shape::Circle(at + Vec2{15, 2} * scale, 10 * scale),
+            Shape::Capsule(at + Vec2{-14, 6} * scale, at + Vec2{15, 6} * scale, 7 * scale)};
+        CoverageMask cloud;
+        for (const Shape& puff : puffs) cloud.Unite(p.FillCoverage(puff));
+        cloud.Intersect(glass);
+        p.FillMask(cloud, Palette::kCloud);
+    }
+    FillInside(p, Shape::Ellipse({96, 228}, {70, 34}), glass, Color::Hex(0xB3E59A));
+    FillInside(p, Shape::Ellipse({180, 234}, {76, 40}), glass, Color::Hex(0x98D883));
+}
+
+void SunsetView(Painter& p, const CoverageMask& glass) {
+    const Vec2 top = kGlassTopLeft, bottom = kGlassTopLeft + Vec2{0, kGlassSize.y};
+    FillInside(
+        p, Shape::Rect(top, kGlassSize), glass,
+        Paint::Linear(top, bottom,
+                      {{0.0f, kLavender}, {0.55f, Color::Hex(0xFFA3B5)}, {1.0f, Color::Hex(0xFFD28F)}}));
+    const Vec2 sun{135, 196};
+    FillInside(p, Shape::Circle(sun, 60), glass,
+               Paint::Radial(sun, 60, kGlow.WithAlpha(0.8f), kGlow.WithAlpha(0.0f)));
+    FillInside(p, Shape::Circle(sun, 28), glass, Lit(Palette::kGold, 168, 224));
+    FillInside(p, Shape::Ellipse({92, 230}, {72, 30}), glass, Color::Hex(0xA98BD0));
+    FillInside(p, Shape::Ellipse({186, 236}, {70, 34}), glass, Color::Hex(0x9278C0));
+    for (const Vec2 bird : {Vec2{100, 100}, Vec2{122, 88}}) {
+        Path wings;
+        wings.MoveTo(bird + Vec2{-8, -3})
+            .QuadTo(bird + Vec2{-3, -4}, bird)
+            .QuadTo(bird + Vec2{3, -4}, bird + Vec2{8, -3});
+        p.Stroke(Shape::FromPath(std::move(wings)), 2.0f, Color::Hex(0x7A5A8E));
+    }
+}
+
+void StarryView(Painter& p, const CoverageMask& glass) {
+    const Vec2 top = kGlassTopLeft, bottom = kGlassTopLeft + Vec2{0, kGlassSize.y};
+    FillInside(p, Shape::Rect(top, kGlassSize), glass,
+               Paint::Linear(top, bottom, kNight, Color::Hex(0x5B70B8)));
+    CoverageMask moon = p.FillCoverage(Shape::Circle({168, 92}, 20));
+    moon.Subtract(p.FillCoverage(Shape::Circle({178, 84}, 17)));
+    moon.Intersect(glass);
+    p.FillMask(moon, Palette::kGoldLight);
+    for (const auto& [at, size] :
+         {std::pair{Vec2{92, 84}, 7.0f}, std::pair{Vec2{120, 118}, 5.0f}, std::pair{Vec2{186, 140}, 6.0f},
+          std::pair{Vec2{86, 150}, 4.5f}, std::pair{Vec2{140, 76}, 4.0f}, std::pair{Vec2{112, 178}, 3.5f}}) {
+        FillInside(p, Shape::Star(at, 4, size, size * 0.4f, -90.0f, 0.8f), glass, Palette::kGoldLight);
+    }
+    FillInside(p, Shape::Ellipse({96, 232}, {72, 32}), glass, Color::Hex(0x3F5C86));
+    FillInside(p, Shape::Ellipse({184, 238}, {72, 36}), glass, Color::Hex(0x34507A));
+}
+
+Shape Curtain(float side) {
+    // Drawn for the left side; the right one is the mirror image about the window's middle.
+    const float middle = kWindowSize.x * 0.5f;
+    auto at = [&](float x, float y) { return Vec2{middle + (x - middle) * side, y}; };
+    Path curtain;
+    curtain.MoveTo(at(16, 26)).LineTo(at(84, 26));
+    curtain.QuadTo(at(80, 110), at(62, 156));
+    curtain.QuadTo(at(62, 220), at(78, 252));
+    curtain.QuadTo(at(48, 262), at(16, 254));
+    curtain.QuadTo(at(26, 200), at(30, 156));
+    curtain.QuadTo(at(20, 100), at(16, 26));
+    return Shape::FromPath(std::move(curtain.Close()));
+}
+
+void PaintWindow(Painter& p, const WindowLook& look) {
+    const Shape frame = Shape::RoundedRect({52, 42}, {166, 196}, 24);
+    const Shape glass = Shape::RoundedRect(kGlassTopLeft, kGlassSize, 12);
+    const Shape sill = Shape::RoundedRect({38, 228}, {194, 18}, 8);
+    WallShadow(p, frame);
+    WallShadow(p, sill);
+    Piece(p, frame, Lit(Palette::kCream, 42, 238), Palette::kInk);
+    const CoverageMask glassArea = p.FillCoverage(glass);
+    switch (look.view) {
+        case WindowLook::View::Day:
+            DayView(p, glassArea);
+            break;
+        case WindowLook::View::Sunset:
+            SunsetView(p, glassArea);
+            break;
+        case WindowLook::View::Starry:
+            StarryView(p, glassArea);
+            break;
+    }
+    // A pane of glass catches the light.
+    FillInside(p, Shape::Capsule({84, 100}, {104, 72}, 4), glassArea, Palette::kShine.WithAlpha(0.35f));
+    p.Stroke(glass, kThinLine, Palette::Darker(Palette::kPanelEdge, 0.3f));
+    p.Fill(Shape::Rect({kGlassTopLeft.x + kGlassSize.x * 0.5f - 4, kGlassTopLeft.y}, {8, kGlassSize.y}),
+           Palette::kCream);
+    p.Fill(Shape::Rect({kGlassTopLeft.x, kGlassTopLeft.y + kGlassSize.y * 0.5f - 4}, {kGlassSize.x, 8}),
+           Palette::kCream);
+    Piece(p, sill, Lit(Palette::kCream, 228, 246), Palette::kInk);
+
+    const Color curtainInk = InkOf(look.curtain);
+    for (float side : {1.0f, -1.0f}) {
+        const Shape curtain = Curtain(side);
+        const float edge = side > 0 ? 16.0f : kWindowSize.x - 84.0f;
+        p.Fill(curtain,
+               Paint::Linear({edge, 0}, {edge + 68, 0}, Palette::Lighter(look.curtain, 0.3f), look.curtain));
+        // Soft folds, and the tie that gathers the curtain.
+        const float middle = kWindowSize.x * 0.5f;
+        for (float x : {36.0f, 56.0f}) {
+            const float fx = middle + (x - middle) * side;
+            p.Stroke(Shape::Capsule({fx, 40}, {fx + 4 * side, 140}, 0.0f), 2.0f,
+                     Palette::Darker(look.curtain, 0.2f));
+        }
+        p.Stroke(curtain, kLine, curtainInk);
+        const float tieFrom = middle + (24 - middle) * side, tieTo = middle + (68 - middle) * side;
+        Piece(p, Shape::Capsule({tieFrom, 158}, {tieTo, 154}, 5), Palette::kGold, Palette::kGoldInk,
+              kThinLine);
+    }
+    const Shape rod = Shape::Capsule({14, 24}, {256, 24}, 5);
+    Piece(p, rod, Palette::kGoldDeep, Palette::kGoldInk, kThinLine);
+    for (float x : {12.0f, 258.0f}) {
+        Piece(p, Shape::Circle({x, 24}, 9), Lit(Palette::kGold, 15, 33), Palette::kGoldInk, kThinLine);
+    }
+}
+
+constexpr WindowLook kDayWindow{WindowLook::View::Day, Color::Hex(0xFF9FB4)};
+constexpr WindowLook kSunsetWindow{WindowLook::View::Sunset, Color::Hex(0xFFBE85)};
+constexpr WindowLook kStarryWindow{WindowLook::View::Starry, Color::Hex(0x93AAEB)};
+
+// --- picture --------------------------------------------------------------------------------------
+// A framed picture hung on a nail.
+
+constexpr Vec2 kPictureSize{120, 140};
+constexpr Vec2 kCanvasTopLeft{25, 47}, kCanvasSize{70, 76};
+
+struct PictureLook {
+    enum class Scene { Heart, Mountains, Rainbow };
+    Scene scene;
+    Color frame;
+    Color frameInk;
+};
+
+void HeartScene(Painter& p, const CoverageMask& canvas) {
+    FillInside(p, Shape::Rect(kCanvasTopLeft, kCanvasSize), canvas, Lit(Palette::kSky, 47, 123));
+    const Shape heart = Shape::Heart({60, 86}, 44);
+    Piece(p, heart, Lit(Palette::kRose, 66, 108), InkOf(Palette::kRose), kThinLine);
+    Shine(p, heart);
+}
+
+void MountainScene(Painter& p, const CoverageMask& canvas) {
+    FillInside(p, Shape::Rect(kCanvasTopLeft, kCanvasSize), canvas,
+               Paint::Linear(kCanvasTopLeft, kCanvasTopLeft + Vec2{0, kCanvasSize.y}, Palette::kSky,
+                             Color::Hex(0xE4F4FC)));
+    FillInside(p, Shape::Circle({80, 64}, 8), canvas, Palette::kGold);
+    const Vec2 back[] = {{20, 128}, {48, 74}, {76, 128}};
+    const Vec2 front[] = {{44, 128}, {74, 82}, {104, 128}};
+    FillInside(p, Shape::FromPath(Path::RoundedPolygon(back, 4)), canvas, Color::Hex(0x9ED98A));
+    FillInside(p, Shape::FromPath(Path::RoundedPolygon(front, 4)), canvas, Palette::kMint);
+    const Vec2 snow[] = {{41, 88}, {48, 74}, {55, 88}, {48, 84}};
+    FillInside(p, Shape::FromPath(Path::RoundedPolygon(snow, 2)), canvas, kWhite);
+    FillInside(p, Shape::Rect({20, 114}, {90, 14}), canvas, Color::Hex(0x7CC46E));
+}
+
+void RainbowScene(Painter& p, const CoverageMask& canvas) {
+    FillInside(p, Shape::Rect(kCanvasTopLeft, kCanvasSize), canvas, Lit(Palette::kCream, 47, 123));
+    constexpr Color kBands[] = {Color::Hex(0xFF8FAB), Palette::kPeach, Palette::kGold, Palette::kMint,
+                                Palette::kSky};
+    const Vec2 center{60, 112};
+    float outer = 40.0f;
+    for (const Color& band : kBands) {
+        FillInside(p, Shape::Arc(center, outer - 6.0f, outer, 180.0f, 180.0f), canvas, band);
+        outer -= 6.0f;
+    }
+    for (const Vec2 at : {Vec2{34, 110}, Vec2{86, 110}}) {
+        CoverageMask cloud = Union(p, {Shape::Circle(at + Vec2{-6, 2}, 7), Shape::Circle(at + Vec2{2, -3}, 9),
+                                       Shape::Circle(at + Vec2{9, 3}, 6)});
+        cloud.Intersect(canvas);
+        p.FillMask(cloud, Palette::kCloud);
+    }
+}
+
+void PaintPicture(Painter& p, const PictureLook& look) {
+    Path string;
+    string.MoveTo({34, 44}).LineTo({60, 14}).LineTo({86, 44});
+    p.Stroke(Shape::FromPath(std::move(string)), 2.0f, Palette::kInk);
+    Piece(p, Shape::Circle({60, 14}, 4), Palette::kGoldDeep, Palette::kGoldInk, 2.0f);
+    const Shape frame = Shape::RoundedRect({12, 34}, {96, 102}, 14);
+    const Shape canvas = Shape::RoundedRect(kCanvasTopLeft, kCanvasSize, 6);
+    WallShadow(p, frame);
+    Piece(p, frame, Lit(look.frame, 34, 136), look.frameInk);
+    Shine(p, frame);
+    const CoverageMask canvasArea = p.FillCoverage(canvas);
+    switch (look.scene) {
+        case PictureLook::Scene::Heart:
+            HeartScene(p, canvasArea);
+            break;
+        case PictureLook::Scene::Mountains:
+            MountainScene(p, canvasArea);
+            break;
+        case PictureLook::Scene::Rainbow:
+            RainbowScene(p, canvasArea);
+            break;
+    }
+    p.Stroke(canvas, kThinLine, look.frameInk);
+}
+
+constexpr PictureLook kHeartPicture{PictureLook::Scene::Heart, Palette::kGoldLight, Palette::kGoldInk};
+constexpr PictureLook kMountainPicture{PictureLook::Scene::Mountains, kWood, Color::Hex(0x8A5530)};
+constexpr PictureLook kRainbowPicture{PictureLook::Scene::Rainbow, Color::Hex(0xFFC2CF),
+                                      Color::Hex(0xC0607A)};
+
+constexpr DecorationPainting kPaintings[] = {
+    {"window/day", kWindowSize, [](Painter& p) { PaintWindow(p, kDayWindow); }},
+    {"window/sunset", kWindowSize, [](Painter& p) { PaintWindow(p, kSunsetWindow); }},
+    {"window/starry", kWindowSize, [](Painter& p) { PaintWindow(p, kStarryWindow); }},
+    {"picture/heart", kPictureSize, [](Painter& p) { PaintPicture(p, kHeartPicture); }},
+    {"picture/mountains", kPictureSize, [](Painter& p) { PaintPicture(p, kMountainPicture); }},
+    {"picture/rainbow", kPictureSize, [](Painter& p) { PaintPicture(p, kRainbowPicture); }},
+};
+
+}  // namespace
+
+std::span<const DecorationPainting> WallArt::Paintings() {
+    return kPaintings;
+}
+
+}  // namespace qb
