@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "decoration/DecorationUIManager.h"
+#include "home/FoodShopManager.h"
 #include "platform/AudioPlayer.h"
 #include "platform/ClipBank.h"
 #include "platform/KeyValueStore.h"
@@ -30,6 +32,8 @@ void SoundManager::Awake() {
     // One subscription each, in this order; events of later systems join at their place in it.
     GameStateManager::OnStartMainMenu.Subscribe([this] { PlayMainBGM(); });
     GameStateManager::OnPlayArea.Subscribe([this] { PlayInGameBGM(); });
+    FoodShopManager::OnBuyFood.Subscribe([this] { Shop(); });
+    DecorationUIManager::OnPurchaseDeco.Subscribe([this] { Shop(); });
     GameStateManager::OnDailyReward.Subscribe([this] { Shop(); });
 }
 
