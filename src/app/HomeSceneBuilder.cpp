@@ -1,6 +1,11 @@
 #include "app/HomeSceneBuilder.h"
 
+#include "app/PetScreensArt.h"
+#include "app/PetShopBuilder.h"
 #include "app/SceneryArt.h"
+#include "app/TitleScreensBuilder.h"
+#include "pets/CharacterDataManager.h"
+#include "pets/PetCatalogue.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -14,6 +19,7 @@
 #include "services/AchievementsManager.h"
 #include "shell/GameStateManager.h"
 #include "shell/SaveKeys.h"
+#include "shell/TouchManager.h"
 #include "wallet/CoinCounter.h"
 #include "wallet/CoinShopManager.h"
 
@@ -24,6 +30,8 @@ using Icon = IconArt::Icon;
 using Face = UiKit::Face;
 
 constexpr const char* kAchievementsFile = "achievements.json";
+/// The pet whose face is on the game's logo; the first pet of the catalogue when it has none by this id.
+constexpr std::string_view kMascotPet = "Quillby";
 constexpr std::string_view kPillSprite = "ui/button/cream";
 
 // Drawing order of the canvases, bottom to top.
@@ -48,6 +56,8 @@ constexpr Vec2 kRoundLarge{190.0f, 190.0f};
 constexpr float kBottomRowLift = 100.0f;  // room under the bottom buttons for their captions
 constexpr float kBottomRowSpacing = 250.0f;
 constexpr float kPlayButtonLift = 400.0f;
+constexpr float kPlayButtonTop = 210.0f;
+constexpr Vec2 kPlayButton{300.0f, 130.0f};
 constexpr Vec2 kWideButton{440.0f, 160.0f};
 constexpr Vec2 kDialogButton{360.0f, 150.0f};
 constexpr float kDialogButtonLift = 60.0f;
@@ -77,10 +87,15 @@ struct Placeholder {
 GameStateManager& HomeSceneBuilder::Build(Scene& scene, const ContentPaths& content) {
     const ContentFile achievementsFile = ContentFile::Load(content, kAchievementsFile);
     std::vector<achievement> achievements = AchievementsManager::ReadList(achievementsFile);
+    std::string petsError;
+    const std::optional<PetCatalogue> pets = PetCatalogue::Load(content, petsError);
+    if (!pets) throw ContentError(petsError);
+    const PetKind* mascot = pets->Find(kMascotPet);
 
     if (SpriteLibrary* sprites = scene.services().sprites) {
         UiKit::RegisterArt(*sprites);
         SceneryArt::RegisterAll(*sprites);
+        PetScreensArt::RegisterAll(*sprites, (mascot ? *mascot : pets->kinds().front()).appearance);
     }
 
     GameStateManager& flow = scene.CreateObject("GameStateManager").AddComponent<GameStateManager>();
@@ -98,10 +113,11 @@ GameStateManager& HomeSceneBuilder::Build(Scene& scene, const ContentPaths& cont
     builder.BuildCoinDisplay();
     builder.BuildShop();
     builder.BuildHomeMenus();
-    builder.BuildPetDialogs();
+    const CharacterDataManager& roster = builder.BuildPets(*pets);
     builder.BuildRun();
     builder.BuildPauseAndExit();
-    builder.BuildTitle();
+    builder.BuildTitle(roster);
+    scene.CreateObject("TouchManager").AddComponent<TouchManager>();
     return flow;
 }
 
@@ -149,26 +165,22 @@ void HomeSceneBuilder::BuildWorld() {
     flow_.backyardInstructions = object("backyardInstructions", false);
 }
 
-void HomeSceneBuilder::BuildTitle() {
+void HomeSceneBuilder::BuildTitle(const CharacterDataManager& roster) {
     GameObject& title = scene_.CreateObject("titleScreen");
     title.AddComponent<Canvas>().sortingOrder = kTitleOrder;
     flow_.titleScreen = &title;
-    kit_.Backdrop("titleBackdrop", title, SceneryArt::kBackyardSprite);
-    GameObject& panel = kit_.Panel("titlePanel", title, Place::Centered({0.0f, -220.0f}, {860.0f, 560.0f}), "Welcome!");
-    kit_.Image("titlePaw", panel, Place::Centered({0.0f, -40.0f}, {180.0f, 180.0f}), IconArt::SpriteName(Icon::Paw));
-    kit_.Text("titleName", panel, Place::Centered({0.0f, 140.0f}, {760.0f, 140.0f}), "Quillby 2",
-              {110.0f, Palette::kInk, true});
-    Bind(kit_.TextButton("tapToStart", title, Place::Centered({0.0f, 330.0f}, {620.0f, 180.0f}), "Tap to start",
-                         Face::Mint, Icon::Play),
-         [](GameStateManager& flow) {
-             flow.StartMainMenu();
-             flow.RespawnChars();
-         });
 
+    // The agreement shows itself at start until it is accepted.
     GameObject& agreement = scene_.CreateObject("agreement");
     agreement.AddComponent<Canvas>().sortingOrder = kAgreementOrder;
-    agreement.SetActive(false);
+    agreement.GetComponent<Canvas>()->SetShown(false);
     flow_.agreement = &agreement;
+
+    // Outside the game interface, which the title switches off until the home opens.
+    Canvas& starting = kit_.AddCanvas("startingCharacterSelection", nullptr, kStartOrder, false);
+    flow_.startingCharacterSelection = &starting;
+
+    TitleScreensBuilder::Build(flow_, kit_, roster, {title, agreement, starting});
 }
 
 void HomeSceneBuilder::BuildHome() {
@@ -204,9 +216,10 @@ void HomeSceneBuilder::BuildHome() {
     }
     flow_.houseButton->gameObject().SetActive(false);
 
-    // Until the pet panel offers a run, the home starts one itself.
-    Bind(kit_.TextButton("playButton", root, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kPlayButtonLift}, kWideButton},
-                         "Play", Face::Gold, Icon::Play),
+    // Until the pet panel offers a run, the home starts one itself; it sits up on the wall, off the
+    // floor where the pets stand.
+    Bind(kit_.TextButton("playButton", root, Place::At({1.0f, 0.0f}, {-kMargin, kPlayButtonTop}, kPlayButton), "Play",
+                         Face::Gold, Icon::Play),
          [](GameStateManager& flow) { flow.PlayArea(); });
 
     flow_.lowerUiToggle =
@@ -267,8 +280,7 @@ void HomeSceneBuilder::BuildShop() {
         Placeholder placeholder;
     };
     const Tab tabs[] = {
-        {"petShopButton", "characterShop", "PetShop", "Pets", &flow_.petShopButton, &flow_.characterShop,
-         {IconArt::SpriteName(Icon::Paw), "New friends are on their way!"}},
+        {"petShopButton", "characterShop", "PetShop", "Pets", &flow_.petShopButton, &flow_.characterShop, {}},
         {"foodShopButton", "foodShop", "FoodShop", "Food", &flow_.foodShopButton, &flow_.foodShop,
          {IconArt::SpriteName(Icon::Food), "Fresh treats are being baked!"}},
         {"coinShopButton", "coinShop", "CoinShop", "Coins", &flow_.coinShopButton, &flow_.coinShop,
@@ -288,6 +300,10 @@ void HomeSceneBuilder::BuildShop() {
         *tab.tab = &content;
         const std::string name = tab.canvas;
         GameObject& area = kit_.Box(name + "Content", content.gameObject(), kTabContentPlace);
+        if (tab.tab == &flow_.characterShop) {
+            petShopArea_ = &area;
+            continue;
+        }
         kit_.Image(name + "Icon", area, Place::Centered({0.0f, -120.0f}, kFeatureIconPlace.size), tab.placeholder.sprite);
         kit_.Text(name + "Line", area, Place::Centered({0.0f, 120.0f}, kFeatureLinePlace.size), tab.placeholder.line,
                   UiKit::kBody);
@@ -355,27 +371,13 @@ void HomeSceneBuilder::BuildHomeMenus() {
     Bind(CloseButton("characterInfoCloseButton", info), [](GameStateManager& flow) { flow.CloseCharacterInfoPanel(); });
 }
 
-void HomeSceneBuilder::BuildPetDialogs() {
+CharacterDataManager& HomeSceneBuilder::BuildPets(const PetCatalogue& catalogue) {
     Canvas& confirmation = AddCanvas("charConfirmation", kDialogOrder);
     flow_.charConfirmation = &confirmation;
-    GameObject& ask = MenuPanel(confirmation, kDialogPlace, "Adopt?");
-    kit_.Text("charConfirmationLine", ask, Place::Centered({0.0f, 0.0f}, {720.0f, 160.0f}), "Welcome this pet home?",
-              UiKit::kBody);
-
     Canvas& received = AddCanvas("petReceived", kDialogOrder);
     flow_.petReceived = &received;
-    GameObject& hello = MenuPanel(received, kDialogPlace, "Say hello!");
-    kit_.Image("petReceivedIcon", hello, Place::Centered({0.0f, -80.0f}, {200.0f, 200.0f}),
-               IconArt::SpriteName(Icon::Paw));
-    Bind(kit_.TextButton("petReceivedOkButton", hello, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kDialogButtonLift}, kDialogButton},
-                         "Yay!", Face::Mint),
-         [](GameStateManager& flow) { flow.Shop("PetShop"); });
-
-    Canvas& starting = AddCanvas("startingCharacterSelection", kStartOrder);
-    flow_.startingCharacterSelection = &starting;
-    GameObject& choose = MenuPanel(starting, kMenuPlace, "Pick a pet");
-    kit_.Image("startingCharacterIcon", choose, kFeatureIconPlace, IconArt::SpriteName(Icon::Paw));
-    kit_.Text("startingCharacterLine", choose, kFeatureLinePlace, "Your first friend is waiting.", UiKit::kBody);
+    return PetShopBuilder::Build(scene_, flow_, kit_, catalogue,
+                                 {*petShopArea_, confirmation, received, flow_.mainMenu->gameObject()});
 }
 
 void HomeSceneBuilder::BuildRun() {

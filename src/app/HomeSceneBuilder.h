@@ -11,8 +11,10 @@
 namespace qb {
 
 class Canvas;
+class CharacterDataManager;
 class GameObject;
 class GameStateManager;
+class PetCatalogue;
 class Scene;
 
 class HomeSceneBuilder {
@@ -26,12 +28,12 @@ private:
     HomeSceneBuilder(Scene& scene, GameStateManager& flow);
 
     void BuildWorld();
-    void BuildTitle();
+    void BuildTitle(const CharacterDataManager& roster);
     void BuildHome();
     void BuildCoinDisplay();
     void BuildShop();
     void BuildHomeMenus();
-    void BuildPetDialogs();
+    CharacterDataManager& BuildPets(const PetCatalogue& catalogue);
     void BuildRun();
     void BuildPauseAndExit();
 
@@ -48,6 +50,8 @@ private:
     GameStateManager& flow_;
     UiKit kit_;
     GameObject* interface_ = nullptr;
+    /// The pet shop tab's content area, filled with the shop's rows.
+    GameObject* petShopArea_ = nullptr;
 };
 
 }  // namespace qb

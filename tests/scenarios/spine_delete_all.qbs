@@ -1,12 +1,13 @@
 # Deleting all data leaves only the purchase mark, shows the title again, and the next entry
 # into the home starts afresh.
 set AlreadyDidIAP int 0
+set DoneWithAgreement int 0
 set Coins int 4321
 set StartingCharacter int 0
 set Pip int 0
 set Pip_StatusPoints float 0.5
 frames 1
-press tapToStart
+tap 540 1500
 press settingsButton
 press deleteDataButton
 expect get AlreadyDidIAP {"type": "int", "value": 0}
@@ -22,7 +23,10 @@ expect-not state {"canvases": ["coinsUI"]}
 # the title is up: the back key stays out of the home
 back
 expect state {"canvases": ["titleScreen"]}
-press tapToStart
+# the agreement and the starting-pet choice come back
+press agreeButton
+tap 540 1500
+press chooseQuillby
 expect state {"area": "House", "canvases": ["mainMenu"]}
 expect get CurrentArea {"value": "House"}
 # progress keys come back at the next launch

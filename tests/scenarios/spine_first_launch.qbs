@@ -1,4 +1,7 @@
 # A first launch: the title, then the home in the House; the back key asks to leave and comes back.
+# The agreement and the starting pet are behind us (pets_first_launch.qbs plays them).
+set DoneWithAgreement int 0
+set StartingCharacter int 0
 frames 2
 expect state {"gameState": "titlescreenMode", "area": null, "canvases": ["titleScreen"]}
 expect-not state {"canvases": ["coinsUI"]}
@@ -7,7 +10,7 @@ expect get Coins {"absent": true}
 # achievement progress starts at 0 for every achievement
 expect get achievement_jump_master {"type": "int", "value": 0}
 expect get achievement_im_back {"type": "int", "value": 0}
-press tapToStart
+tap 540 1500
 expect state {"gameState": "roomMode", "area": "House", "canvases": ["mainMenu", "coinsUI"], "objects": ["room"]}
 expect-not state {"canvases": ["titleScreen"]}
 expect get CurrentArea {"type": "string", "value": "House"}

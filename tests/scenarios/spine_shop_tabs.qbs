@@ -1,7 +1,10 @@
 # The shop frame switches between its three tabs; the add-coin button opens the coin tab.
+# The agreement and the starting pet are behind us (pets_first_launch.qbs plays them).
+set DoneWithAgreement int 0
+set StartingCharacter int 0
 set Coins int 1250
 frames 1
-press tapToStart
+tap 540 1500
 press shopButton
 expect state {"canvases": ["shopMenu", "characterShop", "coinsUI"]}
 expect-not state {"canvases": ["mainMenu"]}

@@ -65,8 +65,21 @@ struct GameFixture : ::testing::Test {
         ASSERT_TRUE(button->Click()) << name << " is not usable";
         Frames(1);
     }
-    /// Into the home as from the title.
-    void EnterHome() { Press("tapToStart"); }
+    /// A finger down and up at the reference point, over two frames.
+    void Tap(Vec2 point) {
+        services.input.FingerDown(0, point);
+        Frames(1);
+        services.input.FingerUp(0, point);
+        Frames(1);
+    }
+    /// Into the home as from the title: the agreement accepted when it is up, a tap on the title, and
+    /// the first starter pet chosen when the game asks for one.
+    void EnterHome() {
+        if (flow->agreement->activeInHierarchy()) Press("agreeButton");
+        Tap(kTitleTapPoint);
+        if (Drawn(flow->startingCharacterSelection)) Press("chooseQuillby");
+    }
+    static constexpr Vec2 kTitleTapPoint{540.0f, 1500.0f};
 
     static bool Drawn(const Canvas* canvas) { return canvas && canvas->IsDrawn(); }
 };

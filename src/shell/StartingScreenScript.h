@@ -1,0 +1,27 @@
+// The starting-pet choice, shown on the first play and after all data was deleted, so that the player
+// owns one pet before the home opens.
+#pragma once
+
+#include "platform/Component.h"
+
+namespace qb {
+
+struct CharacterData;
+
+/// Sits on the choice's object, beside its canvas; the object stays active and the canvas hidden
+/// until the title sends the player here. The one instance is `i`, set when it starts.
+class StartingScreenScript : public Component {
+public:
+    static inline StartingScreenScript* i = nullptr;
+
+    /// Gives the player the pet (a record of the roster's catalogue) and opens the home in the House.
+    void ChooseStartingCharacter(const CharacterData& charData);
+
+protected:
+    void Start() override;
+    /// Activating the choice hides the title.
+    void OnEnable() override;
+    void OnDestroy() override;
+};
+
+}  // namespace qb
