@@ -11,7 +11,6 @@
 #include "platform/Rigidbody2D.h"
 #include "platform/SpriteLibrary.h"
 #include "platform/SpriteRenderer.h"
-#include "run/CharacterPlayAreaAI.h"
 
 namespace qb {
 namespace {
@@ -44,16 +43,6 @@ GameObject& Build(Scene& scene, GameObject* parent, const std::shared_ptr<const 
     stats.heightSortedParts = {visual.head, visual.body, visual.tail, visual.dirtHead, visual.dirtBody};
     stats.heightSortedParts.insert(stats.heightSortedParts.end(), visual.legs.begin(), visual.legs.end());
 
-    // The run behaviour waits switched off; the stats switch it on when the pet starts on a run.
-    CharacterPlayAreaAI& run = root.AddComponent<CharacterPlayAreaAI>();
-    run.SetEnabled(false);
-    run.head = visual.head;
-    run.body = visual.body;
-    run.tail = visual.tail;
-    run.legs = visual.legs;
-    run.look = &look;
-    run.animator = visual.animator;
-    stats.runBehaviour = &run;
     return root;
 }
 
