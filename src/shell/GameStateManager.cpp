@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "audiofx/SoundManager.h"
+#include "pets/CharacterDataManager.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -349,6 +350,8 @@ void GameStateManager::HandleBackKey() {
 void GameStateManager::HandleBackKeyAtHome() {
     if (IsShown(characterInfo)) {
         Show(characterInfo, false);
+    } else if (IsShown(charConfirmation) && CharacterDataManager::i) {
+        CharacterDataManager::i->Cancel();
     } else if (IsShown(petReceived)) {
         Shop(kPetShopTab);
     } else if (IsShown(decorate)) {

@@ -38,6 +38,11 @@ press cancelBuyButton
 expect-not state {"canvases": ["charConfirmation"]}
 expect get Foxy {"absent": true}
 expect get Coins {"value": 100}
+# the back key cancels an open confirmation and leaves the shop tab open
+press buyFoxy
+back
+expect-not state {"canvases": ["charConfirmation"]}
+expect state {"canvases": ["shopMenu", "characterShop"]}
 # a pet bought while the Backyard is shown joins the House and is placed there next time
 set Coins int 5000
 press shopCloseButton
