@@ -16,6 +16,7 @@
 #include "platform/InputField.h"
 #include "platform/GameObject.h"
 #include "platform/KeyValueStore.h"
+#include "platform/UiRect.h"
 
 namespace qb {
 namespace {
@@ -65,6 +66,7 @@ ScriptDriver::ScriptDriver(App& app, std::ostream& out) : app_(app), out_(out) {
     Register("controls", bind(&ScriptDriver::Controls));
     Register("tap", bind(&ScriptDriver::Tap));
     Register("tap-object", bind(&ScriptDriver::TapObject));
+    Register("tap-control", bind(&ScriptDriver::TapControl));
     Register("back", bind(&ScriptDriver::Back));
     Register("enter", bind(&ScriptDriver::Enter));
     Register("screenshot", bind(&ScriptDriver::Screenshot));
@@ -274,6 +276,16 @@ std::string ScriptDriver::TapObject(const Args& args, json& result) {
     if (!scene.mainCamera()) return "tap-object needs a main camera in the scene";
     TapAt(scene.mainCamera()->WorldToScreen(object->transform().position()), result);
     result["object"] = args.rest;
+    return {};
+}
+
+std::string ScriptDriver::TapControl(const Args& args, json& result) {
+    if (args.rest.empty()) return "tap-control needs a control name";
+    UiControl* control = app_.session().ui().FindControl(args.rest);
+    if (!control) return "no control named '" + args.rest + "'";
+    if (!control->IsShown()) return "control '" + args.rest + "' is not shown";
+    TapAt(UiRect::PlacementOf(control->gameObject()).Screen().center(), result);
+    result["control"] = args.rest;
     return {};
 }
 

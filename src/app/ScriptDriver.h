@@ -50,6 +50,7 @@ private:
     std::string Controls(const Args& args, nlohmann::json& result);
     std::string Tap(const Args& args, nlohmann::json& result);
     std::string TapObject(const Args& args, nlohmann::json& result);
+    std::string TapControl(const Args& args, nlohmann::json& result);
     std::string Back(const Args& args, nlohmann::json& result);
     std::string Enter(const Args& args, nlohmann::json& result);
     std::string Screenshot(const Args& args, nlohmann::json& result);

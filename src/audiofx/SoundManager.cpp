@@ -5,6 +5,7 @@
 
 #include "decoration/DecorationUIManager.h"
 #include "home/FoodShopManager.h"
+#include "pets/CharacterDataManager.h"
 #include "platform/AudioPlayer.h"
 #include "platform/ClipBank.h"
 #include "platform/KeyValueStore.h"
@@ -12,6 +13,7 @@
 #include "shell/GameStateManager.h"
 #include "shell/SaveKeys.h"
 #include "shell/SavedState.h"
+#include "shell/TouchManager.h"
 
 namespace qb {
 namespace {
@@ -32,6 +34,8 @@ void SoundManager::Awake() {
     // One subscription each, in this order; events of later systems join at their place in it.
     GameStateManager::OnStartMainMenu.Subscribe([this] { PlayMainBGM(); });
     GameStateManager::OnPlayArea.Subscribe([this] { PlayInGameBGM(); });
+    TouchManager::OnUITouch.Subscribe([this] { ButtonTap(); });
+    CharacterDataManager::OnBuyChar.Subscribe([this] { Shop(); });
     FoodShopManager::OnBuyFood.Subscribe([this] { Shop(); });
     DecorationUIManager::OnPurchaseDeco.Subscribe([this] { Shop(); });
     GameStateManager::OnDailyReward.Subscribe([this] { Shop(); });
