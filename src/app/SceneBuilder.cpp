@@ -4,7 +4,9 @@
 #include "app/DemoScene.h"
 #include "app/FoodSceneBuilder.h"
 #include "app/GameSession.h"
+#include "app/HomeLifeSceneBuilder.h"
 #include "app/HomeSceneBuilder.h"
+#include "app/RunSceneBuilder.h"
 #include "audiofx/SoundManager.h"
 #include "platform/AudioMixer.h"
 #include "platform/Camera.h"
@@ -48,6 +50,8 @@ void SceneBuilder::BuildGame(GameSession& session) {
     // Subsystem scene builders: each adds its objects, canvases and controls to the home.
     DecorationSceneBuilder::Build(scene, flow, content);
     FoodSceneBuilder::Build(scene, flow, content);
+    RunSceneBuilder::Build(scene, flow, content);
+    HomeLifeSceneBuilder::Build(scene, flow, content);
 
     session.describeState = [&scene, id = flow.gameObject().id()](nlohmann::json& state) {
         const GameObject* owner = scene.Resolve(id);

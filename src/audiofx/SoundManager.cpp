@@ -4,12 +4,19 @@
 #include <cctype>
 
 #include "decoration/DecorationUIManager.h"
+#include "home/CharacterAI.h"
+#include "home/FeedingManager.h"
 #include "home/FoodShopManager.h"
+#include "home/PoopManager.h"
+#include "home/PoopScript.h"
 #include "pets/CharacterDataManager.h"
+#include "pets/CharacterInfoUIManager.h"
 #include "platform/AudioPlayer.h"
 #include "platform/ClipBank.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Services.h"
+#include "run/CharacterPlayAreaAI.h"
+#include "run/PlayAreaManager.h"
 #include "shell/GameStateManager.h"
 #include "shell/SaveKeys.h"
 #include "shell/SavedState.h"
@@ -34,11 +41,19 @@ void SoundManager::Awake() {
     // One subscription each, in this order; events of later systems join at their place in it.
     GameStateManager::OnStartMainMenu.Subscribe([this] { PlayMainBGM(); });
     GameStateManager::OnPlayArea.Subscribe([this] { PlayInGameBGM(); });
+    CharacterPlayAreaAI::OnCharDamaged.Subscribe([this] { CharDamaged(); });
+    CharacterPlayAreaAI::OnCharJump.Subscribe([this] { Jump(); });
+    FeedingManager::OnFoodDrop.Subscribe([this] { FoodDrop(); });
+    CharacterAI::OnCharEat.Subscribe([this] { CharEatFood(); });
+    PlayAreaManager::OnCharDeath.Subscribe([this] { CharDeath(); });
     TouchManager::OnUITouch.Subscribe([this] { ButtonTap(); });
     CharacterDataManager::OnBuyChar.Subscribe([this] { Shop(); });
     FoodShopManager::OnBuyFood.Subscribe([this] { Shop(); });
     DecorationUIManager::OnPurchaseDeco.Subscribe([this] { Shop(); });
     GameStateManager::OnDailyReward.Subscribe([this] { Shop(); });
+    CharacterInfoUIManager::OnGroom.Subscribe([this] { Shop(); });
+    PoopScript::OnPoopClean.Subscribe([this] { Shop(); });
+    PoopManager::OnPoop.Subscribe([this] { FoodDrop(); });
 }
 
 void SoundManager::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "home/CharacterAI.h"
 #include "pets/CharacterScript.h"
 #include "pets/PetArt.h"
 #include "pets/PetCatalogue.h"
@@ -11,9 +12,13 @@
 #include "platform/Rigidbody2D.h"
 #include "platform/SpriteLibrary.h"
 #include "platform/SpriteRenderer.h"
+#include "run/CharacterPlayAreaAI.h"
 
 namespace qb {
 namespace {
+
+/// Space between the top of the pet and the foot of the mark over its head, in world units.
+constexpr float kMarkGap = 0.1f;
 
 GameObject& Build(Scene& scene, GameObject* parent, const std::shared_ptr<const CharacterData>& data,
                   const PetKind& kind) {
@@ -43,6 +48,24 @@ GameObject& Build(Scene& scene, GameObject* parent, const std::shared_ptr<const 
     stats.heightSortedParts = {visual.head, visual.body, visual.tail, visual.dirtHead, visual.dirtBody};
     stats.heightSortedParts.insert(stats.heightSortedParts.end(), visual.legs.begin(), visual.legs.end());
 
+    // The run behaviour waits switched off; the stats switch it on when the pet starts on a run.
+    CharacterPlayAreaAI& run = root.AddComponent<CharacterPlayAreaAI>();
+    run.SetEnabled(false);
+    run.head = visual.head;
+    run.body = visual.body;
+    run.tail = visual.tail;
+    run.legs = visual.legs;
+    run.look = &look;
+    run.animator = visual.animator;
+    stats.runBehaviour = &run;
+
+    // The home behaviour too; the stats switch it on when the pet starts at home.
+    CharacterAI& home = CharacterAI::AddTo(root, {.highlight = visual.highlight,
+                                                  .animator = visual.animator,
+                                                  .facing = visual.facing,
+                                                  .markHeight = extent.max.y * scale + kMarkGap});
+    home.SetEnabled(false);
+    stats.homeBehaviour = &home;
     return root;
 }
 

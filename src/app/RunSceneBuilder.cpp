@@ -1,0 +1,359 @@
+#include "app/RunSceneBuilder.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/UiKit.h"
+#include "pets/CharacterDataManager.h"
+#include "pets/CharacterScript.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/PhysicsSystem.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/Scene.h"
+#include "platform/SpriteLibrary.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/UiImage.h"
+#include "platform/UiRect.h"
+#include "platform/UiText.h"
+#include "run/CameraScript.h"
+#include "run/FloorCatalogue.h"
+#include "run/GameOverUI.h"
+#include "run/LevelObjectSpawner.h"
+#include "run/MovingDeath.h"
+#include "run/Parallax.h"
+#include "run/PlayAreaCharInfo.h"
+#include "run/PlayAreaManager.h"
+#include "run/RunArt.h"
+#include "run/RunLayers.h"
+#include "run/RunPrefabs.h"
+#include "run/RunTuning.h"
+#include "run/ScoreManager.h"
+#include "run/ScoreUI.h"
+#include "shell/GameStateManager.h"
+
+namespace qb {
+namespace {
+
+using Face = UiKit::Face;
+
+// The death line's trigger reaches far below its surface, so a runner that falls through is caught.
+constexpr Vec2 kDeathAreaSize{40.0f, 60.0f};
+constexpr Color kGooDepths = Color::Hex(0x2E1A45);
+constexpr Vec2 kGooDepthsSize{RunArt::kGooWidth, 40.0f};
+
+struct Layer {
+    const char* name;
+    const char* sprite;
+    int drawLayer;
+    float effect;
+    bool looping;
+};
+constexpr Layer kLayers[] = {
+    {"RunSky", RunArt::kSky, RunDrawLayers::kSky, 1.0f, false},
+    {"RunFar", RunArt::kFarLayer, RunDrawLayers::kFar, 0.9f, true},
+    {"RunNear", RunArt::kNearLayer, RunDrawLayers::kNear, 0.7f, true},
+};
+
+// Layout, in reference pixels (1080 × 1920, y down).
+constexpr std::string_view kPillSprite = "ui/button/cream";
+constexpr float kMargin = 40.0f;
+constexpr float kHudTop = 190.0f;  // below the coin display, which stays up in runs
+constexpr Vec2 kHudSize{560.0f, 210.0f};
+constexpr Vec2 kScoreSize{360.0f, 120.0f};
+constexpr float kScoreTop = 40.0f;
+constexpr Vec2 kGameOverPanel{880.0f, 1240.0f};
+constexpr Vec2 kReviveButtonSize{420.0f, 150.0f};
+constexpr TextStyle kScoreStyle{96.0f, Color::White(), true, Palette::kInk.WithAlpha(0.85f), 6.0f};
+constexpr TextStyle kBestStyle{40.0f, Color::White(), true, Palette::kInk.WithAlpha(0.8f), 4.0f};
+constexpr TextStyle kHudName{44.0f, Palette::kInk, true};
+constexpr TextStyle kHudSmall{36.0f, Palette::kPanelInk, true};
+constexpr TextStyle kResultStyle{60.0f, Palette::kInk, true};
+constexpr TextStyle kPopupStyle{52.0f, Palette::kGoldLight, true, Palette::kInk.WithAlpha(0.85f), 5.0f};
+
+const CharacterData* FirstActivePet() {
+    const CharacterDataManager* roster = CharacterDataManager::i;
+    return roster && !roster->activeCharList.empty() ? roster->activeCharList.front() : nullptr;
+}
+
+class Builder {
+public:
+    Builder(Scene& scene, GameStateManager& flow, const RunTuning& tuning)
+        : scene_(scene), flow_(flow), tuning_(tuning), kit_(scene, scene.services().sprites) {}
+
+    PlayAreaManager& PlayArea(const TowerPool& tower, const RunPrefabs& prefabs) {
+        GameObject& area = *flow_.playArea;
+        PlayAreaManager& manager = area.AddComponent<PlayAreaManager>();
+        const PlayAreaTuning& t = tuning_.playArea;
+        manager.spawnPoint = t.spawnPoint;
+        manager.spawnFloorsInAdvance = t.spawnFloorsInAdvance;
+        manager.maxLiveFloors = t.maxLiveFloors;
+        manager.hygieneReductionForCurChar = t.hygieneReductionForCurChar;
+        manager.hygieneReductionForBackyardChars = t.hygieneReductionForBackyardChars;
+        manager.initialFloor = tower.initialFloor;
+        manager.floors = tower.floors;
+        manager.floorSet = tower.floorSets;
+        manager.runnerTuning = tuning_.runner;
+        manager.links.selectedPet = FirstActivePet;
+
+        ScoreManager& score = scene_.CreateObject("ScoreManager", &area).AddComponent<ScoreManager>();
+        score.startingAltitudeOffset = tuning_.score.startingAltitudeOffset;
+        score.extraScoreInfoShowTime = tuning_.score.extraScoreInfoShowTime;
+        score.leaderboard = tuning_.score.leaderboard;
+        score_ = &score;
+
+        LevelObjectSpawner& scenery =
+            scene_.CreateObject("LevelObjectSpawner", &area).AddComponent<LevelObjectSpawner>();
+        scenery.altitudeConditionToSpawn = tuning_.scenery.altitudeConditionToSpawn;
+        scenery.maxLiveObjects = tuning_.scenery.maxLiveObjects;
+        scenery.distanceForObjectRespawn = tuning_.scenery.distanceForObjectRespawn;
+        scenery.levelObjects = {prefabs.MakeCloud()};
+        scenery.parent = &area;
+        scenery_ = &scenery;
+        return manager;
+    }
+
+    void DeathLine() {
+        GameObject& hazard = *flow_.movingShadowHazard;
+        const DeathLineTuning& t = tuning_.deathLine;
+        hazard.SetTag(std::string(RunLayers::kDeathTag));
+        hazard.transform().SetPosition({0.0f, t.startHeight});
+        hazard.AddComponent<Rigidbody2D>(RigidbodyDef{.type = BodyType::Kinematic, .fixedRotation = true});
+        hazard.AddComponent<BoxCollider2D>(kDeathAreaSize,
+                                           ColliderDef{.isTrigger = true, .offset = {0.0f, -kDeathAreaSize.y * 0.5f}});
+        const SpriteLibrary* sprites = scene_.services().sprites;
+        auto find = [&](std::string_view name) { return sprites ? sprites->Find(name) : SpriteId{}; };
+        hazard.AddComponent<SpriteRenderer>(find(RunArt::kGoo)).sortingLayer = RunDrawLayers::kGoo;
+        GameObject& depths = scene_.CreateObject("GooDepths", &hazard);
+        depths.transform().SetLocalPosition({0.0f, -RunArt::kGooHeight - kGooDepthsSize.y * 0.5f + 1.0f});
+        auto& fill = depths.AddComponent<SpriteRenderer>(find(UiKit::kWhiteSprite));
+        fill.size = kGooDepthsSize;
+        fill.color = kGooDepths;
+        fill.sortingLayer = RunDrawLayers::kGoo;
+
+        MovingDeath& death = hazard.AddComponent<MovingDeath>();
+        death.damagePoints = t.damagePoints;
+        death.spawnDelay = t.spawnDelay;
+        death.startingMoveSpeed = t.startingMoveSpeed;
+        death.maxMoveSpeed = t.maxMoveSpeed;
+        death.scoreIntervalforNextSpeed = t.scoreIntervalforNextSpeed;
+        death.catchUpSpeed = t.catchUpSpeed;
+        death.maxDistanceFromPlayer = t.maxDistanceFromPlayer;
+    }
+
+    void CameraAndBackdrop() {
+        Camera* camera = scene_.mainCamera();
+        if (!camera) return;
+        CameraScript& script = camera->gameObject().AddComponent<CameraScript>();
+        script.shakeMagnitude = tuning_.camera.shakeMagnitude;
+        script.dampingSpeed = tuning_.camera.dampingSpeed;
+
+        const SpriteLibrary* sprites = scene_.services().sprites;
+        for (const Layer& layer : kLayers) {
+            GameObject& object = scene_.CreateObject(layer.name, flow_.playAreaBG);
+            const SpriteId sprite = sprites ? sprites->Find(layer.sprite) : SpriteId{};
+            object.AddComponent<SpriteRenderer>(sprite).sortingLayer = layer.drawLayer;
+            Parallax& parallax = object.AddComponent<Parallax>();
+            parallax.cam = &camera->gameObject();
+            parallax.parallaxEffect = layer.effect;
+            parallax.isLooping = layer.looping;
+            if (!layer.looping) continue;
+            const float length = RunArt::kBackdropHeight;
+            for (const float side : {-1.0f, 1.0f}) {
+                GameObject& copy = scene_.CreateObject(std::string(layer.name) + "Copy", &object);
+                copy.transform().SetLocalPosition({0.0f, side * length});
+                copy.AddComponent<SpriteRenderer>(sprite).sortingLayer = layer.drawLayer;
+            }
+        }
+    }
+
+    void Hud(PlayAreaManager& manager) {
+        GameObject& controls = flow_.playAreaUI->gameObject();
+        UiText& score = kit_.Text("runScore", controls, Place::At({0.5f, 0.0f}, {0.0f, kScoreTop}, kScoreSize), "0",
+                                  kScoreStyle);
+        score.wrap = false;
+        score.raycastTarget = false;
+        score.gameObject().AddComponent<ScoreUI>();
+        UiText& bestLabel = kit_.Text("runBestLabel", controls,
+                                      Place::At({0.5f, 0.0f}, {-82.0f, kScoreTop + 118.0f}, {140.0f, 50.0f}), "Best",
+                                      kBestStyle);
+        bestLabel.horizontal = TextAlign::End;
+        bestLabel.raycastTarget = false;
+        UiText& best = kit_.Text("runBest", controls,
+                                 Place::At({0.5f, 0.0f}, {82.0f, kScoreTop + 118.0f}, {140.0f, 50.0f}), "0", kBestStyle);
+        best.horizontal = TextAlign::Start;
+        best.raycastTarget = false;
+        best.gameObject().AddComponent<ScoreUI>().showHighscore = true;
+        UiText& hint = kit_.Text("runInstructions", controls, Place::Centered({0.0f, 380.0f}, {900.0f, 200.0f}),
+                                 "Tap to jump!\nTap again in the air to jump higher.", kBestStyle);
+        hint.raycastTarget = false;
+        manager.instructions = &hint;
+        UiText& popup = kit_.Text("extraScoreInfo", controls, Place::Centered({0.0f, -300.0f}, {800.0f, 160.0f}), "",
+                                  kPopupStyle);
+        popup.raycastTarget = false;
+        score_->extraScoreInfo = &popup;
+
+        GameObject& status = flow_.playAreaCharInfo->gameObject();
+        // The run status filled in here replaces the spine's placeholder pill.
+        if (GameObject* placeholder = scene_.Find("runStatus", true)) placeholder->SetActive(false);
+        PlayAreaCharInfo& info = status.AddComponent<PlayAreaCharInfo>();
+
+        GameObject& dirt = kit_.Filler("screenDirt", status);
+        kit_.Backdrop("screenDirtImage", dirt, RunArt::kScreenDirt).raycastTarget = false;
+        dirt.SetActive(false);
+        manager.screenDirt = &dirt;
+        GameObject& vignette = kit_.Filler("cornerVignette", status);
+        kit_.Backdrop("cornerVignetteImage", vignette, RunArt::kVignette).raycastTarget = false;
+        info.cornerVignette = &vignette;
+
+        GameObject& pill = kit_.Box("runHud", status, Place::At({0.0f, 0.0f}, {kMargin, kHudTop}, kHudSize));
+        kit_.Backdrop("runHudBackground", pill, kPillSprite).raycastTarget = false;
+        info.charIcon = &kit_.Image("runHudFace", pill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {16.0f, -6.0f}, {150.0f, 150.0f}}, "");
+        info.charIcon->preserveAspect = true;
+        info.charIcon->raycastTarget = false;
+        info.charName = &kit_.Text("runHudName", pill, {{0.0f, 0.0f}, {0.0f, 0.0f}, {180.0f, 22.0f}, {250.0f, 56.0f}},
+                                   "", kHudName);
+        info.charName->horizontal = TextAlign::Start;
+        info.charlevel = &kit_.Text("runHudLevel", pill, {{1.0f, 0.0f}, {1.0f, 0.0f}, {-24.0f, 26.0f}, {110.0f, 48.0f}},
+                                    "1", kHudSmall);
+        kit_.Image("runHudHeart", pill, {{0.0f, 0.0f}, {0.0f, 0.0f}, {176.0f, 86.0f}, {58.0f, 58.0f}}, RunArt::kHeart)
+            .raycastTarget = false;
+        GameObject& track = kit_.Box("runHudTrack", pill, {{0.0f, 0.0f}, {0.0f, 0.0f}, {244.0f, 94.0f}, {200.0f, 42.0f}});
+        kit_.Backdrop("runHudTrackImage", track, UiKit::kWhiteSprite, Palette::kBarTrack).raycastTarget = false;
+        GameObject& bar = kit_.Box("runHudBar", track, {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {200.0f, 42.0f}});
+        kit_.Backdrop("runHudBarImage", bar, UiKit::kWhiteSprite, Palette::kRose).raycastTarget = false;
+        info.hpBar = &bar;
+        info.hitPoints = &kit_.Text("runHudHitPoints", pill, {{1.0f, 0.0f}, {1.0f, 0.0f}, {-20.0f, 92.0f}, {96.0f, 48.0f}},
+                                    "3/3", kHudSmall);
+        info.status = &kit_.Text("runHudMood", pill, {{0.0f, 0.0f}, {0.0f, 0.0f}, {180.0f, 142.0f}, {360.0f, 44.0f}}, "",
+                                 kHudSmall);
+        info.status->horizontal = TextAlign::Start;
+
+        // The power-ups line up under the status, each an icon with its time bar.
+        struct PowerUp {
+            const char* name;
+            const char* icon;
+            GameObject** iconField;
+            GameObject** barField;
+        };
+        const PowerUp powerUps[] = {{"runHudMagnet", RunArt::kMagnetIcon, &info.coinMagnet, &info.coinMagnetDurationBar},
+                                    {"runHudShield", RunArt::kShieldIcon, &info.shield, &info.shieldDurationBar},
+                                    {"runHudBoost", RunArt::kBoostIcon, &info.superBoost, &info.superBoostDurationBar}};
+        float x = kMargin;
+        for (const PowerUp& p : powerUps) {
+            UiImage& icon = kit_.Image(p.name, status, Place::At({0.0f, 0.0f}, {x, kHudTop + kHudSize.y + 16.0f}, {90.0f, 90.0f}),
+                                       p.icon);
+            icon.raycastTarget = false;
+            *p.iconField = &icon.gameObject();
+            GameObject& timer = kit_.Box(std::string(p.name) + "Bar", status,
+                                         {{0.0f, 0.0f}, {0.0f, 0.5f}, {x, kHudTop + kHudSize.y + 124.0f}, {90.0f, 14.0f}});
+            kit_.Backdrop(std::string(p.name) + "BarImage", timer, UiKit::kWhiteSprite, Palette::kGold).raycastTarget = false;
+            *p.barField = &timer;
+            x += 110.0f;
+        }
+    }
+
+    void GameOverScreen(PlayAreaManager& manager) {
+        GameObject& canvas = flow_.gameOver->gameObject();
+        GameObject* panel = scene_.Find("gameOverPanel", true);
+        if (!panel) return;
+        if (auto* rect = panel->GetComponent<UiRect>()) rect->Pin({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -20.0f}, kGameOverPanel);
+        if (GameObject* line = scene_.Find("gameOverLine", true)) {
+            if (auto* rect = line->GetComponent<UiRect>()) rect->Pin({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 110.0f}, {720.0f, 110.0f});
+        }
+
+        auto row = [&](const std::string& name, float top, std::string_view icon, const std::string& label) -> UiText& {
+            GameObject& box = kit_.Box(name, *panel, Place::At({0.5f, 0.0f}, {0.0f, top}, {640.0f, 100.0f}));
+            kit_.Image(name + "Icon", box, {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {90.0f, 90.0f}}, icon)
+                .raycastTarget = false;
+            UiText& caption = kit_.Text(name + "Label", box, {{0.0f, 0.5f}, {0.0f, 0.5f}, {110.0f, 0.0f}, {300.0f, 90.0f}},
+                                        label, UiKit::kBody);
+            caption.horizontal = TextAlign::Start;
+            UiText& value = kit_.Text(name + "Value", box, {{1.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.0f}, {240.0f, 90.0f}}, "0",
+                                      kResultStyle);
+            value.horizontal = TextAlign::End;
+            return value;
+        };
+        row("gameOverScore", 240.0f, RunArt::kBoostIcon, "Score").gameObject().AddComponent<ScoreUI>();
+        row("gameOverBest", 350.0f, IconArt::SpriteName(IconArt::Icon::Paw), "Best")
+            .gameObject().AddComponent<ScoreUI>().showHighscore = true;
+        score_->collectedCoinsCounter = &row("gameOverCoins", 460.0f, UiKit::kCoinSprite, "Coins");
+        score_->expGainedCounter = &row("gameOverExp", 570.0f, RunArt::kHeart, "Experience");
+
+        GameOverUI& offers = canvas.AddComponent<GameOverUI>();
+        offers.reviveByCoinsAmount = tuning_.reviveByCoinsAmount;
+        UiText& question = kit_.Text("continueText", *panel, Place::At({0.5f, 0.0f}, {0.0f, 700.0f}, {720.0f, 70.0f}),
+                                     "Keep climbing?", UiKit::kBody);
+        offers.continueText = &question.gameObject();
+        Button& revive = kit_.TextButton(RunSceneBuilder::kReviveButton, *panel,
+                                         Place::At({0.5f, 0.0f}, {0.0f, 790.0f}, kReviveButtonSize), "0", Face::Gold);
+        offers.coinIcon = &kit_.Image("reviveCoinIcon", revive.gameObject(),
+                                      {{0.0f, 0.5f}, {0.0f, 0.5f}, {36.0f, -4.0f}, {96.0f, 96.0f}}, UiKit::kCoinSprite);
+        offers.coinIcon->raycastTarget = false;
+        offers.reviveByCoinsButton = &revive;
+        revive.onClick.push_back([&offers, &manager] {
+            offers.ReviveByCoins();
+            manager.Respawn();
+        });
+    }
+
+    void Links(PlayAreaManager& manager) {
+        flow_.links.hasRunner = [&manager] { return manager.runner() != nullptr; };
+        flow_.links.destroyRunner = [&manager] { manager.RemoveCurrentChar(); };
+        flow_.links.removeGeneratedObjects = [&manager, scenery = scenery_] {
+            manager.RemoveAllFloors();
+            scenery->RemoveAll();
+            if (manager.screenDirt) manager.screenDirt->SetActive(false);
+        };
+    }
+
+private:
+    Scene& scene_;
+    GameStateManager& flow_;
+    const RunTuning& tuning_;
+    UiKit kit_;
+    ScoreManager* score_ = nullptr;
+    LevelObjectSpawner* scenery_ = nullptr;
+};
+
+}  // namespace
+
+void RunSceneBuilder::Build(Scene& scene, GameStateManager& flow, const ContentPaths& content) {
+    const RunTuning tuning = RunTuning::Read(ContentFile::Load(content, RunTuning::kFile));
+    const FloorCatalogue catalogue = FloorCatalogue::Read(ContentFile::Load(content, FloorCatalogue::kFile));
+    if (!flow.playArea || !flow.playAreaBG || !flow.movingShadowHazard || !flow.playAreaUI || !flow.playAreaCharInfo ||
+        !flow.gameOver) {
+        throw ContentError("The run needs the spine's play area objects and canvases; build the home first");
+    }
+
+    if (PhysicsSystem* physics = scene.services().physics) {
+        physics->SetLayersCollide(RunLayers::kRunnerPassing, RunLayers::kGround, false);
+    }
+    const RunPrefabs prefabs(tuning, scene.services().sprites);
+    const TowerPool tower = prefabs.MakeTower(catalogue);
+    Builder builder(scene, flow, tuning);
+    PlayAreaManager& manager = builder.PlayArea(tower, prefabs);
+    builder.DeathLine();
+    builder.CameraAndBackdrop();
+    builder.Hud(manager);
+    builder.GameOverScreen(manager);
+    builder.Links(manager);
+}
+
+void RunSceneBuilder::DescribeState(nlohmann::json& state) {
+    const PlayAreaManager* area = PlayAreaManager::i;
+    if (!area || !area->isActiveAndEnabled()) return;
+    nlohmann::json run = {{"floor", area->currentFloorLevel}, {"liveFloors", area->liveFloors.size()}};
+    if (const GameObject* runner = area->runner()) {
+        const Vec2 at = runner->transform().position();
+        run["runner"] = {{"x", at.x}, {"y", at.y}};
+        if (const auto* stats = runner->GetComponent<CharacterScript>()) run["hitPoints"] = stats->curHitPoints;
+    }
+    if (const ScoreManager* score = ScoreManager::i) run["score"] = score->finalScore;
+    if (const MovingDeath* death = MovingDeath::i) run["deathLine"] = death->transform().position().y;
+    state["run"] = run;
+}
+
+}  // namespace qb

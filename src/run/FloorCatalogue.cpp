@@ -1,0 +1,126 @@
+#include "run/FloorCatalogue.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace qb {
+namespace {
+
+using Value = ContentFile::Value;
+
+constexpr std::array<std::pair<ContentKind, std::string_view>, 8> kKindNames{{
+    {ContentKind::None, "none"},
+    {ContentKind::Spikes, "spikes"},
+    {ContentKind::Saw, "saw"},
+    {ContentKind::SeedPod, "seedPod"},
+    {ContentKind::MovingPlatform, "movingPlatform"},
+    {ContentKind::Enemy, "enemy"},
+    {ContentKind::Coin, "coin"},
+    {ContentKind::PowerUp, "powerUp"},
+}};
+
+float Positive(const Value& value) {
+    const float number = value.Number();
+    if (!(number > 0.0f)) value.Fail("expected a number above 0");
+    return number;
+}
+
+bool OptionalFlag(const Value& object, std::string_view name) {
+    return object.Has(name) && object[name].Flag();
+}
+
+float OptionalNumber(const Value& object, std::string_view name) {
+    return object.Has(name) ? object[name].Number() : 0.0f;
+}
+
+ContentKind ReadKind(const Value& value) {
+    const std::string name = value.Name();
+    for (const auto& [kind, kindName] : kKindNames) {
+        if (name == kindName) return kind;
+    }
+    std::string known;
+    for (const auto& entry : kKindNames) known += (known.empty() ? "" : ", ") + std::string(entry.second);
+    value.Fail("unknown content \"" + name + "\"; expected one of " + known);
+}
+
+/// A list that must hold at least one element.
+std::vector<Value> NonEmpty(const Value& list, std::string_view what) {
+    std::vector<Value> elements = list.Elements();
+    if (elements.empty()) list.Fail("expected at least one " + std::string(what));
+    return elements;
+}
+
+SpawnPointDesign ReadSpawnPoint(const Value& v) {
+    SpawnPointDesign point;
+    const std::vector<Value> xy = v["position"].Elements();
+    if (xy.size() != 2) v["position"].Fail("expected [x, y]");
+    point.position = {xy[0].Number(), xy[1].Number()};
+    point.flipX = OptionalFlag(v, "flipX");
+    point.flipY = OptionalFlag(v, "flipY");
+    point.angle = OptionalNumber(v, "angle");
+    for (const Value& choice : NonEmpty(v["contents"], "content")) {
+        point.contents.push_back({ReadKind(choice["kind"]), choice["weight"].WholeNumberAbove(0)});
+    }
+    return point;
+}
+
+FloorDesign ReadDesign(const Value& v) {
+    FloorDesign design;
+    design.name = v["name"].Name();
+    design.height = Positive(v["height"]);
+    design.customHeight = OptionalNumber(v, "customHeight");
+    for (const Value& p : NonEmpty(v["platforms"], "platform")) {
+        design.platforms.push_back(
+            {p["x"].Number(), p["y"].Number(), Positive(p["width"]), OptionalFlag(p, "landing")});
+    }
+    if (v.Has("spawnPoints")) {
+        for (const Value& s : v["spawnPoints"].Elements()) design.spawnPoints.push_back(ReadSpawnPoint(s));
+    }
+    return design;
+}
+
+std::vector<PoolEntryDesign> ReadEntries(const Value& list, const FloorCatalogue& catalogue) {
+    std::vector<PoolEntryDesign> entries;
+    for (const Value& e : NonEmpty(list, "floor")) {
+        PoolEntryDesign entry{e["floor"].Name(), e["weight"].WholeNumberAbove(0)};
+        const FloorDesign* design = catalogue.Find(entry.floor);
+        if (!design) e["floor"].Fail("no floor design is named \"" + entry.floor + "\"");
+        const bool hasLanding = std::any_of(design->platforms.begin(), design->platforms.end(),
+                                            [](const PlatformDesign& p) { return p.landing; });
+        if (!hasLanding) e["floor"].Fail("floor \"" + entry.floor + "\" has no landing platform");
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+}  // namespace
+
+FloorCatalogue FloorCatalogue::Read(const ContentFile& file) {
+    const Value root = file.root();
+    FloorCatalogue catalogue;
+    for (const Value& d : NonEmpty(root["designs"], "floor design")) {
+        FloorDesign design = ReadDesign(d);
+        if (catalogue.Find(design.name)) d["name"].Fail("a floor design named \"" + design.name + "\" exists already");
+        catalogue.designs.push_back(std::move(design));
+    }
+    catalogue.initialFloor = root["initialFloor"].Name();
+    if (!catalogue.Find(catalogue.initialFloor)) {
+        root["initialFloor"].Fail("no floor design is named \"" + catalogue.initialFloor + "\"");
+    }
+    catalogue.pool = ReadEntries(root["pool"], catalogue);
+    if (root.Has("floorSets")) {
+        for (const Value& s : root["floorSets"].Elements()) {
+            catalogue.floorSets.push_back(
+                {s["requireScoreToSpawn"].WholeNumberAbove(-1), ReadEntries(s["floors"], catalogue)});
+        }
+    }
+    return catalogue;
+}
+
+const FloorDesign* FloorCatalogue::Find(std::string_view name) const {
+    const auto found = std::find_if(designs.begin(), designs.end(), [&](const FloorDesign& d) { return d.name == name; });
+    return found == designs.end() ? nullptr : &*found;
+}
+
+}  // namespace qb

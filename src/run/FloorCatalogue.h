@@ -1,0 +1,82 @@
+// The floor designs of the tower, read from "floors.json": each floor's height, platforms and spawn
+// points with their weighted contents, the initial floor, the base pool and the floor sets.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ContentFile.h"
+#include "platform/Vec2.h"
+
+namespace qb {
+
+/// What a spawn point may place. The enemy, coin and power-up points are reserved: until those
+/// arrive they place nothing.
+enum class ContentKind { None, Spikes, Saw, SeedPod, MovingPlatform, Enemy, Coin, PowerUp };
+
+/// A ledge across part of the floor, in the floor's own units: x of its centre, y of its top above
+/// the floor's bottom edge.
+struct PlatformDesign {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 1.0f;
+    /// Carries the floor's "Ground" trigger: standing on it counts the floor.
+    bool landing = false;
+};
+
+struct ContentChoice {
+    ContentKind kind = ContentKind::None;
+    std::int32_t weight = 1;
+};
+
+struct SpawnPointDesign {
+    /// In the floor's own units, from the middle of its bottom edge.
+    Vec2 position;
+    bool flipX = false;
+    bool flipY = false;
+    float angle = 0.0f;
+    std::vector<ContentChoice> contents;
+};
+
+struct FloorDesign {
+    std::string name;
+    /// The drawn height of the floor's walls.
+    float height = 0.0f;
+    /// When positive, the height the tower rises by instead.
+    float customHeight = 0.0f;
+    std::vector<PlatformDesign> platforms;
+    std::vector<SpawnPointDesign> spawnPoints;
+};
+
+struct PoolEntryDesign {
+    std::string floor;
+    std::int32_t weight = 1;
+};
+
+struct FloorSetDesign {
+    std::int32_t requireScoreToSpawn = 0;
+    std::vector<PoolEntryDesign> floors;
+};
+
+class FloorCatalogue {
+public:
+    static constexpr const char* kFile = "floors.json";
+
+    std::vector<FloorDesign> designs;
+    std::string initialFloor;
+    std::vector<PoolEntryDesign> pool;
+    std::vector<FloorSetDesign> floorSets;
+
+    /// Reads and checks the file: names known and distinct, heights and widths above 0, weights above
+    /// 0, a base pool that is not empty, every spawn point with at least one content, and every floor
+    /// of the pool and the sets with a landing platform (without one the tower would stop growing).
+    /// Throws ContentError naming the file and the field.
+    static FloorCatalogue Read(const ContentFile& file);
+
+    /// The design of that name; nullptr when there is none.
+    const FloorDesign* Find(std::string_view name) const;
+};
+
+}  // namespace qb

@@ -1,0 +1,57 @@
+#include "run/GameOverUI.h"
+
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Services.h"
+#include "platform/KeyValueStore.h"
+#include "platform/UiImage.h"
+#include "platform/UiText.h"
+#include "shell/SavedState.h"
+#include "wallet/CoinCounter.h"
+
+namespace qb {
+namespace {
+
+constexpr Color kFull{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kDimmedImage{1.0f, 1.0f, 1.0f, 0.5f};
+constexpr Color kDimmedLabel{1.0f, 1.0f, 1.0f, 0.7f};
+
+void ShowButton(Button* button, bool shown) {
+    if (button) button->gameObject().SetActive(shown);
+}
+
+}  // namespace
+
+void GameOverUI::Start() {
+    i = this;
+}
+
+void GameOverUI::OnDestroy() {
+    if (i == this) i = nullptr;
+}
+
+void GameOverUI::ShowOffers(bool shown) {
+    ShowButton(reviveByCoinsButton, shown);
+    ShowButton(reviveByAdsButton, shown);
+    if (continueText) continueText->SetActive(shown);
+}
+
+void GameOverUI::Update() {
+    ShowOffers(!alreadyUseRevive);
+    if (alreadyUseRevive || !reviveByCoinsButton) return;
+    UiText* label = reviveByCoinsButton->label();
+    if (label) label->text = std::to_string(reviveByCoinsAmount);
+    const bool affordable = CoinBalance(*services().store) >= reviveByCoinsAmount;
+    if (UiImage* image = reviveByCoinsButton->targetImage()) image->color = affordable ? kFull : kDimmedImage;
+    if (label) label->color = affordable ? kFull : kDimmedLabel;
+    if (coinIcon) coinIcon->color = affordable ? kFull : kDimmedLabel;
+    reviveByCoinsButton->SetInteractable(affordable);
+}
+
+void GameOverUI::ReviveByCoins() {
+    alreadyUseRevive = true;
+    AddCoins(*services().store, -reviveByCoinsAmount);
+    if (CoinCounter::i) CoinCounter::i->UpdateCounter();
+}
+
+}  // namespace qb

@@ -1,0 +1,44 @@
+// The game-over screen's revive offers: pay coins or watch a video, at most one revive per run.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Component.h"
+
+namespace qb {
+
+class Button;
+class GameObject;
+class UiImage;
+class UiText;
+
+/// Sits on the game-over canvas. The one instance is `i`, set when it starts. A button left unset
+/// (the video offer until videos arrive) is skipped.
+class GameOverUI : public Component {
+public:
+    static inline GameOverUI* i = nullptr;
+
+    Button* reviveByCoinsButton = nullptr;
+    Button* reviveByAdsButton = nullptr;
+    /// The text shown with the offers.
+    GameObject* continueText = nullptr;
+    /// The coin picture on the coin offer.
+    UiImage* coinIcon = nullptr;
+    /// The revive price in coins.
+    std::int32_t reviveByCoinsAmount = 100;
+    /// A revive was used in this run.
+    bool alreadyUseRevive = false;
+
+    /// Pays the price (through the coin clamp) and marks the revive used; the same button then revives.
+    void ReviveByCoins();
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void ShowOffers(bool shown);
+};
+
+}  // namespace qb

@@ -1,0 +1,102 @@
+// The run's content files: the shipped ones load, and a value the game would divide by, draw from or
+// stack on is refused with the file and the field named.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/ContentFile.h"
+#include "run/FloorCatalogue.h"
+#include "run/RunTuning.h"
+
+namespace qb::test {
+namespace {
+
+const ContentPaths kContent{QB_CONTENT_DIR};
+
+std::string ShippedRunJson() {
+    std::ifstream in(kContent.root / RunTuning::kFile);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string TuningError(const std::string& text) {
+    try {
+        RunTuning::Read(ContentFile::Parse("content/run.json", text));
+    } catch (const ContentError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+std::string FloorsError(const std::string& text) {
+    try {
+        FloorCatalogue::Read(ContentFile::Parse("content/floors.json", text));
+    } catch (const ContentError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+TEST(RunContent, TheShippedFilesLoad) {
+    const RunTuning tuning = RunTuning::Read(ContentFile::Load(kContent, RunTuning::kFile));
+    const FloorCatalogue floors = FloorCatalogue::Read(ContentFile::Load(kContent, FloorCatalogue::kFile));
+    EXPECT_GE(floors.designs.size(), 9u);
+    EXPECT_EQ(floors.floorSets.size(), 2u);
+    EXPECT_GT(tuning.runner.jumpForce, 0.0f);
+}
+
+TEST(RunContent, TuningThatWouldDivideByZeroIsRefusedByName) {
+    const std::string shipped = ShippedRunJson();
+    struct Case {
+        std::string from, to, field;
+    };
+    const Case cases[] = {
+        {"\"jumpBoostDuration\": 6", "\"jumpBoostDuration\": 0", "powerUps.jumpBoostDuration"},
+        {"\"shieldDuration\": 8", "\"shieldDuration\": 0", "powerUps.shieldDuration"},
+        {"\"seedInterval\": 2.5", "\"seedInterval\": 0", "hazards.seedInterval"},
+        {"\"maxLiveFloors\": 8", "\"maxLiveFloors\": 1", "playArea.maxLiveFloors"},
+        {"\"runningSpeed\": 8.0", "\"runningSpeed\": 0", "runner.runningSpeed"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = TuningError(Replace(shipped, c.from, c.to));
+        EXPECT_NE(error.find("content/run.json: " + c.field), std::string::npos) << error;
+    }
+}
+
+TEST(RunContent, FloorsThatCannotBeDrawnOrStackedAreRefusedByName) {
+    const std::string design =
+        R"({"name": "a", "height": 12, "platforms": [{"x": 0, "y": 1, "width": 5, "landing": true}]})";
+    const std::string ledgeOnly = R"({"name": "b", "height": 12, "platforms": [{"x": 0, "y": 1, "width": 5}]})";
+    struct Case {
+        std::string text, expected;
+    };
+    const Case cases[] = {
+        {R"({"initialFloor": "a", "designs": [)" + design + R"(], "pool": []})", "pool: expected at least one floor"},
+        {R"({"initialFloor": "a", "designs": [)" + design + R"(], "pool": [{"floor": "z", "weight": 1}]})",
+         "pool[0].floor: no floor design is named \"z\""},
+        {R"({"initialFloor": "a", "designs": [)" + design + R"(], "pool": [{"floor": "a", "weight": 0}]})",
+         "pool[0].weight"},
+        {R"({"initialFloor": "b", "designs": [)" + ledgeOnly + R"(], "pool": [{"floor": "b", "weight": 1}]})",
+         "pool[0].floor: floor \"b\" has no landing platform"},
+        {R"({"initialFloor": "a", "designs": [{"name": "a", "height": 12, "platforms": [{"x": 0, "y": 1, "width": 5,
+           "landing": true}], "spawnPoints": [{"position": [0, 1], "contents": []}]}], "pool": [{"floor": "a", "weight": 1}]})",
+         "designs[0].spawnPoints[0].contents: expected at least one content"},
+        {R"({"initialFloor": "a", "designs": [{"name": "a", "height": 0, "platforms": []}], "pool": []})",
+         "designs[0].height: expected a number above 0"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = FloorsError(c.text);
+        EXPECT_NE(error.find("content/floors.json: " + c.expected), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace qb::test
