@@ -60,6 +60,7 @@ void SceneBuilder::BuildGame(GameSession& session) {
         }
         const std::string area = scene.services().store->GetString(SaveKeys::kCurrentArea);
         if (area == SaveKeys::kHouse || area == SaveKeys::kBackyard) state["area"] = area;
+        RunSceneBuilder::DescribeState(state);
     };
 }
 

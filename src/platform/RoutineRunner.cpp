@@ -13,6 +13,7 @@ RoutineRunner::~RoutineRunner() {
 }
 
 RoutineHandle RoutineRunner::Start(Routine routine, ObjectId owner, std::string tag) {
+    if (owner && ownerLive_ && !ownerLive_(owner)) return {};
     Routine::Handle handle = routine.Release();
     if (!handle) return {};
     auto& promise = handle.promise();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,13 +16,17 @@ class GameObject;
 
 class RoutineRunner {
 public:
-    explicit RoutineRunner(const GameTime& time) : time_(time) {}
+    /// `ownerLive` tells whether an owner may run routines: it exists, is active and is not
+    /// marked for destruction.
+    RoutineRunner(const GameTime& time, std::function<bool(ObjectId)> ownerLive)
+        : time_(time), ownerLive_(std::move(ownerLive)) {}
     ~RoutineRunner();
     RoutineRunner(const RoutineRunner&) = delete;
     RoutineRunner& operator=(const RoutineRunner&) = delete;
 
     /// Starts a routine and runs it at once up to its first wait. An owned routine ends when its
-    /// owner is deactivated or destroyed; a tagged one ends when its tag is stopped.
+    /// owner is deactivated or destroyed; a tagged one ends when its tag is stopped. An owner that
+    /// is inactive or marked for destruction starts nothing (the handle reports not running).
     RoutineHandle Start(Routine routine, ObjectId owner = {}, std::string tag = {});
     bool IsRunning(RoutineHandle handle) const;
     void Stop(RoutineHandle handle);
@@ -51,6 +56,7 @@ private:
     void Compact();
 
     const GameTime& time_;
+    std::function<bool(ObjectId)> ownerLive_;
     std::vector<Entry> entries_;
     std::uint64_t nextId_ = 1;
     int resumeDepth_ = 0;

@@ -15,7 +15,14 @@ std::atomic<std::uint64_t> nextObjectId{1};
 
 }  // namespace
 
-Scene::Scene(Services& services) : services_(services), routines_(services.time), tweens_(*this) {}
+Scene::Scene(Services& services)
+    : services_(services),
+      routines_(services.time,
+                [this](ObjectId id) {
+                    const GameObject* owner = Resolve(id);
+                    return owner && owner->activeInHierarchy() && !owner->IsDestroyed();
+                }),
+      tweens_(*this) {}
 
 Scene::~Scene() {
     tearingDown_ = true;

@@ -64,6 +64,19 @@ TEST(Routines, DeactivatingTheOwnerEndsItsRoutines) {
     EXPECT_EQ(count, 0);
 }
 
+TEST(Routines, AnOwnerInactiveOrMarkedForDestructionStartsNothing) {
+    SceneFixture f;
+    int count = 0;
+    GameObject& asleep = f.scene.CreateObject("asleep");
+    asleep.SetActive(false);
+    EXPECT_FALSE(f.scene.routines().IsRunning(f.scene.routines().Start(CountEvery(0.1f, count), asleep.id())));
+    GameObject& doomed = f.scene.CreateObject("doomed");
+    f.scene.Destroy(doomed);
+    EXPECT_FALSE(f.scene.routines().IsRunning(f.scene.routines().Start(CountEvery(0.1f, count), doomed.id())));
+    f.Frames(10);
+    EXPECT_EQ(count, 0);
+}
+
 TEST(Routines, FrameAndEndOfFrameWaits) {
     SceneFixture f;
     std::vector<std::string> steps;
