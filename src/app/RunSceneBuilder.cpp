@@ -121,8 +121,8 @@ public:
         hazard.SetTag(std::string(RunLayers::kDeathTag));
         hazard.transform().SetPosition({0.0f, t.startHeight});
         hazard.AddComponent<Rigidbody2D>(RigidbodyDef{.type = BodyType::Kinematic, .fixedRotation = true});
-        hazard.AddComponent<BoxCollider2D>(kDeathAreaSize,
-                                           ColliderDef{.isTrigger = true, .offset = {0.0f, -kDeathAreaSize.y * 0.5f}});
+        hazard.AddComponent<BoxCollider2D>(
+            kDeathAreaSize, ColliderDef{.isTrigger = true, .offset = {0.0f, -kDeathAreaSize.y * 0.5f}});
         const SpriteLibrary* sprites = scene_.services().sprites;
         auto find = [&](std::string_view name) { return sprites ? sprites->Find(name) : SpriteId{}; };
         hazard.AddComponent<SpriteRenderer>(find(RunArt::kGoo)).sortingLayer = RunDrawLayers::kGoo;
@@ -171,27 +171,29 @@ public:
 
     void Hud(PlayAreaManager& manager) {
         GameObject& controls = flow_.playAreaUI->gameObject();
-        UiText& score = kit_.Text("runScore", controls, Place::At({0.5f, 0.0f}, {0.0f, kScoreTop}, kScoreSize), "0",
-                                  kScoreStyle);
+        UiText& score = kit_.Text("runScore", controls,
+                                  Place::At({0.5f, 0.0f}, {0.0f, kScoreTop}, kScoreSize), "0", kScoreStyle);
         score.wrap = false;
         score.raycastTarget = false;
         score.gameObject().AddComponent<ScoreUI>();
         UiText& bestLabel = kit_.Text("runBestLabel", controls,
-                                      Place::At({0.5f, 0.0f}, {-82.0f, kScoreTop + 118.0f}, {140.0f, 50.0f}), "Best",
-                                      kBestStyle);
+                                      Place::At({0.5f, 0.0f}, {-82.0f, kScoreTop + 118.0f}, {140.0f, 50.0f}),
+                                      "Best", kBestStyle);
         bestLabel.horizontal = TextAlign::End;
         bestLabel.raycastTarget = false;
-        UiText& best = kit_.Text("runBest", controls,
-                                 Place::At({0.5f, 0.0f}, {82.0f, kScoreTop + 118.0f}, {140.0f, 50.0f}), "0", kBestStyle);
+        UiText& best =
+            kit_.Text("runBest", controls,
+                      Place::At({0.5f, 0.0f}, {82.0f, kScoreTop + 118.0f}, {140.0f, 50.0f}), "0", kBestStyle);
         best.horizontal = TextAlign::Start;
         best.raycastTarget = false;
         best.gameObject().AddComponent<ScoreUI>().showHighscore = true;
-        UiText& hint = kit_.Text("runInstructions", controls, Place::Centered({0.0f, 380.0f}, {900.0f, 200.0f}),
-                                 "Tap to jump!\nTap again in the air to jump higher.", kBestStyle);
+        UiText& hint =
+            kit_.Text("runInstructions", controls, Place::Centered({0.0f, 380.0f}, {900.0f, 200.0f}),
+                      "Tap to jump!\nTap again in the air to jump higher.", kBestStyle);
         hint.raycastTarget = false;
         manager.instructions = &hint;
-        UiText& popup = kit_.Text("extraScoreInfo", controls, Place::Centered({0.0f, -300.0f}, {800.0f, 160.0f}), "",
-                                  kPopupStyle);
+        UiText& popup = kit_.Text("extraScoreInfo", controls,
+                                  Place::Centered({0.0f, -300.0f}, {800.0f, 160.0f}), "", kPopupStyle);
         popup.raycastTarget = false;
         score_->extraScoreInfo = &popup;
 
@@ -210,25 +212,33 @@ public:
 
         GameObject& pill = kit_.Box("runHud", status, Place::At({0.0f, 0.0f}, {kMargin, kHudTop}, kHudSize));
         kit_.Backdrop("runHudBackground", pill, kPillSprite).raycastTarget = false;
-        info.charIcon = &kit_.Image("runHudFace", pill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {16.0f, -6.0f}, {150.0f, 150.0f}}, "");
+        info.charIcon = &kit_.Image("runHudFace", pill,
+                                    {{0.0f, 0.5f}, {0.0f, 0.5f}, {16.0f, -6.0f}, {150.0f, 150.0f}}, "");
         info.charIcon->preserveAspect = true;
         info.charIcon->raycastTarget = false;
-        info.charName = &kit_.Text("runHudName", pill, {{0.0f, 0.0f}, {0.0f, 0.0f}, {180.0f, 22.0f}, {250.0f, 56.0f}},
-                                   "", kHudName);
+        info.charName = &kit_.Text(
+            "runHudName", pill, {{0.0f, 0.0f}, {0.0f, 0.0f}, {180.0f, 22.0f}, {250.0f, 56.0f}}, "", kHudName);
         info.charName->horizontal = TextAlign::Start;
-        info.charlevel = &kit_.Text("runHudLevel", pill, {{1.0f, 0.0f}, {1.0f, 0.0f}, {-24.0f, 26.0f}, {110.0f, 48.0f}},
-                                    "1", kHudSmall);
-        kit_.Image("runHudHeart", pill, {{0.0f, 0.0f}, {0.0f, 0.0f}, {176.0f, 86.0f}, {58.0f, 58.0f}}, RunArt::kHeart)
+        info.charlevel =
+            &kit_.Text("runHudLevel", pill, {{1.0f, 0.0f}, {1.0f, 0.0f}, {-24.0f, 26.0f}, {110.0f, 48.0f}},
+                       "1", kHudSmall);
+        kit_.Image("runHudHeart", pill, {{0.0f, 0.0f}, {0.0f, 0.0f}, {176.0f, 86.0f}, {58.0f, 58.0f}},
+                   RunArt::kHeart)
             .raycastTarget = false;
-        GameObject& track = kit_.Box("runHudTrack", pill, {{0.0f, 0.0f}, {0.0f, 0.0f}, {244.0f, 94.0f}, {200.0f, 42.0f}});
-        kit_.Backdrop("runHudTrackImage", track, UiKit::kWhiteSprite, Palette::kBarTrack).raycastTarget = false;
-        GameObject& bar = kit_.Box("runHudBar", track, {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {200.0f, 42.0f}});
+        GameObject& track =
+            kit_.Box("runHudTrack", pill, {{0.0f, 0.0f}, {0.0f, 0.0f}, {244.0f, 94.0f}, {200.0f, 42.0f}});
+        kit_.Backdrop("runHudTrackImage", track, UiKit::kWhiteSprite, Palette::kBarTrack).raycastTarget =
+            false;
+        GameObject& bar =
+            kit_.Box("runHudBar", track, {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {200.0f, 42.0f}});
         kit_.Backdrop("runHudBarImage", bar, UiKit::kWhiteSprite, Palette::kRose).raycastTarget = false;
         info.hpBar = &bar;
-        info.hitPoints = &kit_.Text("runHudHitPoints", pill, {{1.0f, 0.0f}, {1.0f, 0.0f}, {-20.0f, 92.0f}, {96.0f, 48.0f}},
-                                    "3/3", kHudSmall);
-        info.status = &kit_.Text("runHudMood", pill, {{0.0f, 0.0f}, {0.0f, 0.0f}, {180.0f, 142.0f}, {360.0f, 44.0f}}, "",
-                                 kHudSmall);
+        info.hitPoints =
+            &kit_.Text("runHudHitPoints", pill, {{1.0f, 0.0f}, {1.0f, 0.0f}, {-20.0f, 92.0f}, {96.0f, 48.0f}},
+                       "3/3", kHudSmall);
+        info.status =
+            &kit_.Text("runHudMood", pill, {{0.0f, 0.0f}, {0.0f, 0.0f}, {180.0f, 142.0f}, {360.0f, 44.0f}},
+                       "", kHudSmall);
         info.status->horizontal = TextAlign::Start;
 
         // The power-ups line up under the status, each an icon with its time bar.
@@ -238,18 +248,22 @@ public:
             GameObject** iconField;
             GameObject** barField;
         };
-        const PowerUp powerUps[] = {{"runHudMagnet", RunArt::kMagnetIcon, &info.coinMagnet, &info.coinMagnetDurationBar},
-                                    {"runHudShield", RunArt::kShieldIcon, &info.shield, &info.shieldDurationBar},
-                                    {"runHudBoost", RunArt::kBoostIcon, &info.superBoost, &info.superBoostDurationBar}};
+        const PowerUp powerUps[] = {
+            {"runHudMagnet", RunArt::kMagnetIcon, &info.coinMagnet, &info.coinMagnetDurationBar},
+            {"runHudShield", RunArt::kShieldIcon, &info.shield, &info.shieldDurationBar},
+            {"runHudBoost", RunArt::kBoostIcon, &info.superBoost, &info.superBoostDurationBar}};
         float x = kMargin;
         for (const PowerUp& p : powerUps) {
-            UiImage& icon = kit_.Image(p.name, status, Place::At({0.0f, 0.0f}, {x, kHudTop + kHudSize.y + 16.0f}, {90.0f, 90.0f}),
-                                       p.icon);
+            UiImage& icon = kit_.Image(
+                p.name, status, Place::At({0.0f, 0.0f}, {x, kHudTop + kHudSize.y + 16.0f}, {90.0f, 90.0f}),
+                p.icon);
             icon.raycastTarget = false;
             *p.iconField = &icon.gameObject();
-            GameObject& timer = kit_.Box(std::string(p.name) + "Bar", status,
-                                         {{0.0f, 0.0f}, {0.0f, 0.5f}, {x, kHudTop + kHudSize.y + 124.0f}, {90.0f, 14.0f}});
-            kit_.Backdrop(std::string(p.name) + "BarImage", timer, UiKit::kWhiteSprite, Palette::kGold).raycastTarget = false;
+            GameObject& timer =
+                kit_.Box(std::string(p.name) + "Bar", status,
+                         {{0.0f, 0.0f}, {0.0f, 0.5f}, {x, kHudTop + kHudSize.y + 124.0f}, {90.0f, 14.0f}});
+            kit_.Backdrop(std::string(p.name) + "BarImage", timer, UiKit::kWhiteSprite, Palette::kGold)
+                .raycastTarget = false;
             *p.barField = &timer;
             x += 110.0f;
         }
@@ -259,38 +273,48 @@ public:
         GameObject& canvas = flow_.gameOver->gameObject();
         GameObject* panel = scene_.Find("gameOverPanel", true);
         if (!panel) return;
-        if (auto* rect = panel->GetComponent<UiRect>()) rect->Pin({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -20.0f}, kGameOverPanel);
+        if (auto* rect = panel->GetComponent<UiRect>())
+            rect->Pin({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -20.0f}, kGameOverPanel);
         if (GameObject* line = scene_.Find("gameOverLine", true)) {
-            if (auto* rect = line->GetComponent<UiRect>()) rect->Pin({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 110.0f}, {720.0f, 110.0f});
+            if (auto* rect = line->GetComponent<UiRect>())
+                rect->Pin({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 110.0f}, {720.0f, 110.0f});
         }
 
-        auto row = [&](const std::string& name, float top, std::string_view icon, const std::string& label) -> UiText& {
+        auto row = [&](const std::string& name, float top, std::string_view icon,
+                       const std::string& label) -> UiText& {
             GameObject& box = kit_.Box(name, *panel, Place::At({0.5f, 0.0f}, {0.0f, top}, {640.0f, 100.0f}));
             kit_.Image(name + "Icon", box, {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {90.0f, 90.0f}}, icon)
                 .raycastTarget = false;
-            UiText& caption = kit_.Text(name + "Label", box, {{0.0f, 0.5f}, {0.0f, 0.5f}, {110.0f, 0.0f}, {300.0f, 90.0f}},
-                                        label, UiKit::kBody);
+            UiText& caption =
+                kit_.Text(name + "Label", box, {{0.0f, 0.5f}, {0.0f, 0.5f}, {110.0f, 0.0f}, {300.0f, 90.0f}},
+                          label, UiKit::kBody);
             caption.horizontal = TextAlign::Start;
-            UiText& value = kit_.Text(name + "Value", box, {{1.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.0f}, {240.0f, 90.0f}}, "0",
-                                      kResultStyle);
+            UiText& value =
+                kit_.Text(name + "Value", box, {{1.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.0f}, {240.0f, 90.0f}},
+                          "0", kResultStyle);
             value.horizontal = TextAlign::End;
             return value;
         };
         row("gameOverScore", 240.0f, RunArt::kBoostIcon, "Score").gameObject().AddComponent<ScoreUI>();
         row("gameOverBest", 350.0f, IconArt::SpriteName(IconArt::Icon::Paw), "Best")
-            .gameObject().AddComponent<ScoreUI>().showHighscore = true;
+            .gameObject()
+            .AddComponent<ScoreUI>()
+            .showHighscore = true;
         score_->collectedCoinsCounter = &row("gameOverCoins", 460.0f, UiKit::kCoinSprite, "Coins");
         score_->expGainedCounter = &row("gameOverExp", 570.0f, RunArt::kHeart, "Experience");
 
         GameOverUI& offers = canvas.AddComponent<GameOverUI>();
         offers.reviveByCoinsAmount = tuning_.reviveByCoinsAmount;
-        UiText& question = kit_.Text("continueText", *panel, Place::At({0.5f, 0.0f}, {0.0f, 700.0f}, {720.0f, 70.0f}),
-                                     "Keep climbing?", UiKit::kBody);
+        UiText& question =
+            kit_.Text("continueText", *panel, Place::At({0.5f, 0.0f}, {0.0f, 700.0f}, {720.0f, 70.0f}),
+                      "Keep climbing?", UiKit::kBody);
         offers.continueText = &question.gameObject();
-        Button& revive = kit_.TextButton(RunSceneBuilder::kReviveButton, *panel,
-                                         Place::At({0.5f, 0.0f}, {0.0f, 790.0f}, kReviveButtonSize), "0", Face::Gold);
-        offers.coinIcon = &kit_.Image("reviveCoinIcon", revive.gameObject(),
-                                      {{0.0f, 0.5f}, {0.0f, 0.5f}, {36.0f, -4.0f}, {96.0f, 96.0f}}, UiKit::kCoinSprite);
+        Button& revive =
+            kit_.TextButton(RunSceneBuilder::kReviveButton, *panel,
+                            Place::At({0.5f, 0.0f}, {0.0f, 790.0f}, kReviveButtonSize), "0", Face::Gold);
+        offers.coinIcon =
+            &kit_.Image("reviveCoinIcon", revive.gameObject(),
+                        {{0.0f, 0.5f}, {0.0f, 0.5f}, {36.0f, -4.0f}, {96.0f, 96.0f}}, UiKit::kCoinSprite);
         offers.coinIcon->raycastTarget = false;
         offers.reviveByCoinsButton = &revive;
         revive.onClick.push_back([&offers, &manager] {
@@ -323,8 +347,8 @@ private:
 void RunSceneBuilder::Build(Scene& scene, GameStateManager& flow, const ContentPaths& content) {
     const RunTuning tuning = RunTuning::Read(ContentFile::Load(content, RunTuning::kFile));
     const FloorCatalogue catalogue = FloorCatalogue::Read(ContentFile::Load(content, FloorCatalogue::kFile));
-    if (!flow.playArea || !flow.playAreaBG || !flow.movingShadowHazard || !flow.playAreaUI || !flow.playAreaCharInfo ||
-        !flow.gameOver) {
+    if (!flow.playArea || !flow.playAreaBG || !flow.movingShadowHazard || !flow.playAreaUI ||
+        !flow.playAreaCharInfo || !flow.gameOver) {
         throw ContentError("The run needs the spine's play area objects and canvases; build the home first");
     }
 
@@ -349,7 +373,8 @@ void RunSceneBuilder::DescribeState(nlohmann::json& state) {
     if (const GameObject* runner = area->runner()) {
         const Vec2 at = runner->transform().position();
         run["runner"] = {{"x", at.x}, {"y", at.y}};
-        if (const auto* stats = runner->GetComponent<CharacterScript>()) run["hitPoints"] = stats->curHitPoints;
+        if (const auto* stats = runner->GetComponent<CharacterScript>())
+            run["hitPoints"] = stats->curHitPoints;
     }
     if (const ScoreManager* score = ScoreManager::i) run["score"] = score->finalScore;
     if (const MovingDeath* death = MovingDeath::i) run["deathLine"] = death->transform().position().y;

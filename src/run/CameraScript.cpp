@@ -4,8 +4,8 @@
 
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
-#include "platform/Services.h"
 #include "platform/Random.h"
+#include "platform/Services.h"
 #include "run/PlayAreaManager.h"
 #include "shell/GameStateManager.h"
 

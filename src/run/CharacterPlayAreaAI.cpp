@@ -8,12 +8,12 @@
 #include "platform/BoxCollider2D.h"
 #include "platform/Contact.h"
 #include "platform/GameObject.h"
-#include "platform/Services.h"
 #include "platform/Input.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/Scene.h"
+#include "platform/Services.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TrailRenderer.h"
 #include "run/CameraScript.h"
@@ -87,7 +87,8 @@ void CharacterPlayAreaAI::Start() {
     }
     if (auto* trail = gameObject().GetComponent<TrailRenderer>()) trail->SetEnabled(false);
 
-    if (charScript) charScript->curHitPoints = charScript->curMoodPoints <= 0.0f ? 1.0f : charScript->hitPoints;
+    if (charScript)
+        charScript->curHitPoints = charScript->curMoodPoints <= 0.0f ? 1.0f : charScript->hitPoints;
 
     // The probes sit at the collider's feet and beside its middle, in the runner's own frame.
     const auto* collider = gameObject().GetComponent<BoxCollider2D>();
@@ -162,7 +163,8 @@ void CharacterPlayAreaAI::TimePowerUps(float step) {
     if (hasSuperBoostPowerUp) {
         if (curJumpPowerUpDuration > 0.0f) {
             curJumpPowerUpDuration -= step;
-            ScaleBar(hud ? hud->superBoostDurationBar : nullptr, curJumpPowerUpDuration / jumpPowerUpDuration);
+            ScaleBar(hud ? hud->superBoostDurationBar : nullptr,
+                     curJumpPowerUpDuration / jumpPowerUpDuration);
             ApplyTint(kJumpBoostTint);
         } else {
             jumpBoost = 0.0f;
@@ -178,7 +180,8 @@ void CharacterPlayAreaAI::TimePowerUps(float step) {
     if (hasShieldPowerUp) {
         if (curShieldPowerUpDuration > 0.0f) {
             curShieldPowerUpDuration -= step;
-            ScaleBar(hud ? hud->shieldDurationBar : nullptr, curShieldPowerUpDuration / shieldPowerUpDuration);
+            ScaleBar(hud ? hud->shieldDurationBar : nullptr,
+                     curShieldPowerUpDuration / shieldPowerUpDuration);
         } else {
             hasShieldPowerUp = false;
             Show(shield, false);
@@ -274,7 +277,8 @@ void CharacterPlayAreaAI::OnTriggerBegin(const Contact& contact) {
     TouchTrigger(contact);
     if (!contact.other || !contact.other->CompareTag(RunLayers::kHazardsTag) || !charScript) return;
     const Hazards* hazard = contact.other->GetComponent<Hazards>();
-    if (!hazard || charScript->curHitPoints <= 0.0f || !canBeDamaged || hasShieldPowerUp || hasSuperBoostPowerUp)
+    if (!hazard || charScript->curHitPoints <= 0.0f || !canBeDamaged || hasShieldPowerUp ||
+        hasSuperBoostPowerUp)
         return;
     charScript->curHitPoints -= static_cast<float>(hazard->damagePoints);
     Damaged();
@@ -299,7 +303,8 @@ void CharacterPlayAreaAI::TouchTrigger(const Contact& contact) {
         }
         return;
     }
-    if (other->CompareTag(RunLayers::kDeathTag) && charScript && charScript->curHitPoints > 0.0f && canBeDamaged) {
+    if (other->CompareTag(RunLayers::kDeathTag) && charScript && charScript->curHitPoints > 0.0f &&
+        canBeDamaged) {
         Damaged();
         const MovingDeath* death = other->GetComponent<MovingDeath>();
         charScript->curHitPoints -= static_cast<float>(death ? death->damagePoints : 1);

@@ -101,7 +101,8 @@ FloorCatalogue FloorCatalogue::Read(const ContentFile& file) {
     FloorCatalogue catalogue;
     for (const Value& d : NonEmpty(root["designs"], "floor design")) {
         FloorDesign design = ReadDesign(d);
-        if (catalogue.Find(design.name)) d["name"].Fail("a floor design named \"" + design.name + "\" exists already");
+        if (catalogue.Find(design.name))
+            d["name"].Fail("a floor design named \"" + design.name + "\" exists already");
         catalogue.designs.push_back(std::move(design));
     }
     catalogue.initialFloor = root["initialFloor"].Name();
@@ -119,7 +120,8 @@ FloorCatalogue FloorCatalogue::Read(const ContentFile& file) {
 }
 
 const FloorDesign* FloorCatalogue::Find(std::string_view name) const {
-    const auto found = std::find_if(designs.begin(), designs.end(), [&](const FloorDesign& d) { return d.name == name; });
+    const auto found =
+        std::find_if(designs.begin(), designs.end(), [&](const FloorDesign& d) { return d.name == name; });
     return found == designs.end() ? nullptr : &*found;
 }
 

@@ -29,10 +29,12 @@ void FloorScript::SpawnContent() {
         // The content files refuse a point without contents; such a point stays empty.
         if (point.totalContentRNG <= 0 || !point.spawnPointTransform) continue;
         point.chosenSpawnPointRNG = random.Range(1, point.totalContentRNG);
-        point.chosenSpawnPointContent = WeightedRanges::Find(point.spawnPointContent, point.chosenSpawnPointRNG, self);
+        point.chosenSpawnPointContent =
+            WeightedRanges::Find(point.spawnPointContent, point.chosenSpawnPointRNG, self);
         if (!point.chosenSpawnPointContent || !point.chosenSpawnPointContent->objectToSpawn) continue;
 
-        GameObject& content = scene().Instantiate(point.chosenSpawnPointContent->objectToSpawn, &gameObject());
+        GameObject& content =
+            scene().Instantiate(point.chosenSpawnPointContent->objectToSpawn, &gameObject());
         content.transform().SetLocalPosition(point.spawnPointTransform->localPosition());
         content.transform().SetLocalRotation(0.0f);
         UpdateRotation(point, content);

@@ -2,8 +2,8 @@
 
 #include "platform/Button.h"
 #include "platform/GameObject.h"
-#include "platform/Services.h"
 #include "platform/KeyValueStore.h"
+#include "platform/Services.h"
 #include "platform/UiImage.h"
 #include "platform/UiText.h"
 #include "shell/SavedState.h"

@@ -1,8 +1,8 @@
 #include "run/HazardLauncher.h"
 
 #include "platform/GameObject.h"
-#include "platform/Services.h"
 #include "platform/Rigidbody2D.h"
+#include "platform/Services.h"
 
 namespace qb {
 

@@ -3,8 +3,8 @@
 #include "audiofx/ParticleEffectsManager.h"
 #include "platform/Contact.h"
 #include "platform/GameObject.h"
-#include "platform/Services.h"
 #include "platform/Scene.h"
+#include "platform/Services.h"
 #include "run/RunLayers.h"
 
 namespace qb {
@@ -25,7 +25,8 @@ void Hazards::Update() {
 void Hazards::OnTriggerBegin(const Contact& contact) {
     if (!isProjectile || !contact.other || gameObject().IsDestroyed()) return;
     const bool hitsRunner = contact.other->CompareTag(RunLayers::kCharactersTag);
-    const bool hitsTarget = !destroyWhenCollidedWith.empty() && contact.other->CompareTag(destroyWhenCollidedWith);
+    const bool hitsTarget =
+        !destroyWhenCollidedWith.empty() && contact.other->CompareTag(destroyWhenCollidedWith);
     if (!hitsRunner && !hitsTarget) return;
     if (ParticleEffectsManager::i) ParticleEffectsManager::i->PlayProjectileHit(transform().position());
     scene().Destroy(gameObject());

@@ -1,8 +1,8 @@
 #include "run/LevelObjectScript.h"
 
 #include "platform/GameObject.h"
-#include "platform/Services.h"
 #include "platform/Random.h"
+#include "platform/Services.h"
 #include "run/LevelObjectSpawner.h"
 #include "run/PlayAreaManager.h"
 
@@ -15,7 +15,8 @@ void LevelObjectScript::Update() {
     const float runnerY = runner->transform().position().y;
     if (transform().position().y >= runnerY - spawner->distanceForObjectRespawn) return;
     const float x = spawner->RandomX();
-    const int above = services().random.Range(LevelObjectSpawner::kReplaceAboveMin, LevelObjectSpawner::kReplaceAboveMax);
+    const int above =
+        services().random.Range(LevelObjectSpawner::kReplaceAboveMin, LevelObjectSpawner::kReplaceAboveMax);
     transform().SetPosition({x, runnerY + static_cast<float>(above)});
 }
 

@@ -2,9 +2,9 @@
 
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
-#include "platform/Services.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Services.h"
 #include "run/ScoreManager.h"
 
 namespace qb {
@@ -46,7 +46,8 @@ void LevelObjectSpawner::Place() {
     Random& random = services().random;
     const float cameraY = camera ? camera->transform().position().y : 0.0f;
     while (static_cast<std::int32_t>(levelObjectsActivePool.size()) < maxLiveObjects) {
-        const auto pick = static_cast<std::size_t>(random.Range(0, static_cast<int>(levelObjects.size()) - 1));
+        const auto pick =
+            static_cast<std::size_t>(random.Range(0, static_cast<int>(levelObjects.size()) - 1));
         GameObject& object = scene().Instantiate(levelObjects[pick], parent);
         const float x = RandomX();
         object.transform().SetPosition(

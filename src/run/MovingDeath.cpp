@@ -1,10 +1,10 @@
 #include "run/MovingDeath.h"
 
 #include "platform/GameObject.h"
-#include "platform/Services.h"
 #include "platform/Log.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/Scene.h"
+#include "platform/Services.h"
 #include "run/PlayAreaManager.h"
 #include "run/ScoreManager.h"
 

@@ -12,7 +12,8 @@ void Parallax::Start() {
     const auto* sprite = gameObject().GetComponent<SpriteRenderer>();
     const SpriteLibrary* sprites = services().sprites;
     if (!sprite) return;
-    const float drawn = sprite->size ? sprite->size->y : (sprites ? sprites->WorldSize(sprite->sprite).y : 0.0f);
+    const float drawn =
+        sprite->size ? sprite->size->y : (sprites ? sprites->WorldSize(sprite->sprite).y : 0.0f);
     length = drawn * transform().lossyScale().y;
 }
 

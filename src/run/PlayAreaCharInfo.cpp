@@ -6,9 +6,9 @@
 #include "pets/CharacterScript.h"
 #include "pets/PetStatTables.h"
 #include "platform/GameObject.h"
-#include "platform/Services.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Scene.h"
+#include "platform/Services.h"
 #include "platform/UiImage.h"
 #include "platform/UiText.h"
 #include "run/PlayAreaManager.h"
@@ -40,8 +40,8 @@ void PlayAreaCharInfo::OnDestroy() {
 }
 
 void PlayAreaCharInfo::HidePowerUpUIs() {
-    for (GameObject* part : {cornerVignette, coinMagnet, coinMagnetDurationBar, shield, shieldDurationBar, superBoost,
-                             superBoostDurationBar}) {
+    for (GameObject* part : {cornerVignette, coinMagnet, coinMagnetDurationBar, shield, shieldDurationBar,
+                             superBoost, superBoostDurationBar}) {
         Hide(part);
     }
 }
@@ -55,14 +55,16 @@ void PlayAreaCharInfo::Update() {
 
     if (hitPoints) hitPoints->text = Plain(stats->curHitPoints) + "/" + Plain(stats->hitPoints);
     if (hpBar) {
-        const float share = stats->hitPoints > 0.0f ? std::max(stats->curHitPoints, 0.0f) / stats->hitPoints : 0.0f;
+        const float share =
+            stats->hitPoints > 0.0f ? std::max(stats->curHitPoints, 0.0f) / stats->hitPoints : 0.0f;
         hpBar->transform().SetLocalScale({share, 1.0f});
     }
     if (charIcon) charIcon->sprite = stats->headIcon;
     if (charName) charName->text = stats->petName;
     if (charlevel) charlevel->text = std::to_string(stats->curCharLevel);
     if (status) {
-        const float mood = services().store->GetFloat(SaveKeys::PetKey(stats->petId(), SaveKeys::kStatusPointsSuffix));
+        const float mood =
+            services().store->GetFloat(SaveKeys::PetKey(stats->petId(), SaveKeys::kStatusPointsSuffix));
         status->text = std::string(PetStatTables::MoodLabel(mood));
     }
 }

@@ -8,11 +8,11 @@
 #include "pets/CharacterDataManager.h"
 #include "pets/CharacterScript.h"
 #include "platform/GameObject.h"
-#include "platform/Services.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/Services.h"
 #include "platform/UiText.h"
 #include "run/CharacterPlayAreaAI.h"
 #include "run/FloorScript.h"
@@ -36,7 +36,9 @@ void Advance(std::string_view achievement) {
     if (AchievementsManager::i) AchievementsManager::i->AdvanceUnlessDone(achievement, 1);
 }
 
-Floor& EntryOf(const std::shared_ptr<Floor>& floor) { return *floor; }
+Floor& EntryOf(const std::shared_ptr<Floor>& floor) {
+    return *floor;
+}
 
 }  // namespace
 
@@ -252,7 +254,8 @@ void PlayAreaManager::RemoveCurrentChar() {
 void PlayAreaManager::Respawn() {
     // A revive belongs between a game over and the return home: a second press, or one with a
     // runner still alive, would make a second runner.
-    const bool inRun = GameStateManager::i == nullptr || GameStateManager::i->gameState == GameState::playMode;
+    const bool inRun =
+        GameStateManager::i == nullptr || GameStateManager::i->gameState == GameState::playMode;
     if (runner() || !inRun || !isActiveAndEnabled()) return;
 
     if (GameStateManager::i) GameStateManager::i->Respawn();
@@ -274,8 +277,7 @@ void PlayAreaManager::Respawn() {
         run->StartInvincibility(run->respawnInvincibilityTime);
     }
     if (MovingDeath* death = MovingDeath::i) {
-        death->transform().SetPosition(
-            {0.0f, made->transform().position().y - death->maxDistanceFromPlayer});
+        death->transform().SetPosition({0.0f, made->transform().position().y - death->maxDistanceFromPlayer});
     }
 }
 
@@ -287,7 +289,8 @@ void PlayAreaManager::ReduceStatusPointsFromActiveChar() {
 
 void PlayAreaManager::reduceHygienePointsFromActiveChar() {
     if (GameObject* current = runner()) {
-        if (auto* stats = current->GetComponent<CharacterScript>()) stats->reduceHygienePoints(hygieneReductionForCurChar);
+        if (auto* stats = current->GetComponent<CharacterScript>())
+            stats->reduceHygienePoints(hygieneReductionForCurChar);
     }
 }
 

@@ -44,7 +44,9 @@ constexpr Color kSkyHigh = Color::Hex(0x9C8FE0);
 constexpr Color kSkyMid = Color::Hex(0x8CCBF2);
 constexpr Color kSkyLow = Color::Hex(0xFFD9C2);
 
-int Px(float units) { return std::max(1, static_cast<int>(std::lround(units * kPpu))); }
+int Px(float units) {
+    return std::max(1, static_cast<int>(std::lround(units * kPpu)));
+}
 
 std::string SizedName(const char* base, float a, float b) {
     char name[64];
@@ -149,8 +151,9 @@ PixelImage RunArt::SawFlower(float radius) {
     const float u = r * 0.1f;
     for (float side : {-1.0f, 1.0f}) {
         p.Fill(Shape::Circle(c + Vec2{side * 1.6f * u, -0.2f * u}, u * 0.55f), Palette::kInk);
-        p.Stroke(Shape::Capsule(c + Vec2{side * 2.4f * u, -1.6f * u}, c + Vec2{side * 0.7f * u, -1.0f * u}, 0.1f),
-                 u * 0.45f, Palette::kInk);
+        p.Stroke(
+            Shape::Capsule(c + Vec2{side * 2.4f * u, -1.6f * u}, c + Vec2{side * 0.7f * u, -1.0f * u}, 0.1f),
+            u * 0.45f, Palette::kInk);
     }
     p.Stroke(Shape::Capsule(c + Vec2{-1.0f * u, 1.6f * u}, c + Vec2{1.0f * u, 1.6f * u}, 0.1f), u * 0.4f,
              Palette::kInk);
@@ -168,7 +171,8 @@ PixelImage RunArt::SeedPod() {
     const Shape mouth = Shape::Ellipse({s * 0.8f, s * 0.5f}, {s * 0.1f, s * 0.14f});
     p.Fill(mouth, Palette::Darker(kPod, 0.7f));
     p.Fill(Shape::Circle({s * 0.42f, s * 0.4f}, s * 0.05f), Palette::kInk);
-    p.Fill(Shape::Ellipse({s * 0.35f, s * 0.3f}, {s * 0.12f, s * 0.05f}, -15.0f), Palette::kShine.WithAlpha(0.6f));
+    p.Fill(Shape::Ellipse({s * 0.35f, s * 0.3f}, {s * 0.12f, s * 0.05f}, -15.0f),
+           Palette::kShine.WithAlpha(0.6f));
     return image;
 }
 
@@ -178,7 +182,8 @@ PixelImage RunArt::Seed() {
     Painter p(image);
     const float s = static_cast<float>(size);
     const Shape seed = Shape::Ellipse({s * 0.5f, s * 0.5f}, {s * 0.4f, s * 0.28f});
-    Sticker(p, seed, Paint::Linear({0, s * 0.2f}, {0, s * 0.8f}, Palette::Lighter(kSeedBrown, 0.35f), kSeedBrown),
+    Sticker(p, seed,
+            Paint::Linear({0, s * 0.2f}, {0, s * 0.8f}, Palette::Lighter(kSeedBrown, 0.35f), kSeedBrown),
             Palette::kInk);
     p.Fill(Shape::Ellipse({s * 0.42f, s * 0.38f}, {s * 0.14f, s * 0.06f}), Palette::kShine.WithAlpha(0.55f));
     return image;
@@ -217,8 +222,8 @@ PixelImage RunArt::Goo() {
     }
     edge.LineTo({fw, fh}).LineTo({0, fh}).Close();
     const Shape body = Shape::FromPath(edge);
-    p.Fill(body, Paint::Linear({0, 0}, {0, fh * 0.6f}, {{0.0f, kGooTop}, {0.35f, Palette::Darker(kGooTop, 0.3f)},
-                                                        {1.0f, kGooDeep}}));
+    p.Fill(body, Paint::Linear({0, 0}, {0, fh * 0.6f},
+                               {{0.0f, kGooTop}, {0.35f, Palette::Darker(kGooTop, 0.3f)}, {1.0f, kGooDeep}}));
     p.InnerHighlight(body, {0, 6}, 4, Paint(kGooShine));
     p.Stroke(body, 4.0f, Palette::Darker(kGooDeep, 0.3f));
     for (float x : {0.12f, 0.31f, 0.58f, 0.83f}) {
@@ -256,7 +261,7 @@ PixelImage RunArt::FarLayer(int width, int height) {
     const float fw = static_cast<float>(width), fh = static_cast<float>(height);
     // Twinkles and faint puffs, kept clear of the top and bottom edges so the layer tiles.
     const Vec2 twinkles[] = {{0.12f, 0.08f}, {0.8f, 0.15f}, {0.45f, 0.3f}, {0.2f, 0.5f},
-                             {0.9f, 0.58f}, {0.6f, 0.72f}, {0.3f, 0.88f}, {0.75f, 0.93f}};
+                             {0.9f, 0.58f},  {0.6f, 0.72f}, {0.3f, 0.88f}, {0.75f, 0.93f}};
     for (const Vec2 t : twinkles) {
         const Vec2 at{t.x * fw, t.y * fh};
         p.Fill(Shape::Star(at, 4, 9, 2.5f, -90.0f, 1.0f), Palette::kSparkleCore.WithAlpha(0.8f));
@@ -303,15 +308,20 @@ PixelImage RunArt::HudIcon(const char* name, int size) {
     const Vec2 c{s * 0.5f, s * 0.5f};
     const std::string which = name;
     if (which == kHeart) {
-        Sticker(p, Shape::Heart(c + Vec2{0, s * 0.04f}, s * 0.8f), Paint::Linear({0, s * 0.1f}, {0, s * 0.9f},
-                Palette::Lighter(Palette::kRose, 0.3f), Palette::kRose), Palette::Darker(Palette::kRose, 0.6f));
+        Sticker(p, Shape::Heart(c + Vec2{0, s * 0.04f}, s * 0.8f),
+                Paint::Linear({0, s * 0.1f}, {0, s * 0.9f}, Palette::Lighter(Palette::kRose, 0.3f),
+                              Palette::kRose),
+                Palette::Darker(Palette::kRose, 0.6f));
     } else if (which == kShieldIcon) {
         const Shape bubble = Shape::Circle(c, s * 0.4f);
-        Sticker(p, bubble, Paint::Radial(c, s * 0.4f, Palette::kSky.WithAlpha(0.3f), Palette::kSky), Palette::kCloudInk);
-        p.Fill(Shape::Ellipse(c - Vec2{s * 0.12f, s * 0.15f}, {s * 0.12f, s * 0.06f}, -35.0f), Palette::kShine);
+        Sticker(p, bubble, Paint::Radial(c, s * 0.4f, Palette::kSky.WithAlpha(0.3f), Palette::kSky),
+                Palette::kCloudInk);
+        p.Fill(Shape::Ellipse(c - Vec2{s * 0.12f, s * 0.15f}, {s * 0.12f, s * 0.06f}, -35.0f),
+               Palette::kShine);
     } else if (which == kBoostIcon) {
-        const Vec2 points[] = {{c.x, s * 0.1f}, {s * 0.85f, s * 0.5f}, {s * 0.62f, s * 0.5f}, {s * 0.62f, s * 0.9f},
-                               {s * 0.38f, s * 0.9f}, {s * 0.38f, s * 0.5f}, {s * 0.15f, s * 0.5f}};
+        const Vec2 points[] = {{c.x, s * 0.1f},       {s * 0.85f, s * 0.5f}, {s * 0.62f, s * 0.5f},
+                               {s * 0.62f, s * 0.9f}, {s * 0.38f, s * 0.9f}, {s * 0.38f, s * 0.5f},
+                               {s * 0.15f, s * 0.5f}};
         Sticker(p, Shape::FromPath(Path::RoundedPolygon(points, 4.0f)), Palette::kGold, Palette::kGoldInk);
     } else {
         const Shape magnet = Shape::Arc(c, s * 0.16f, s * 0.38f, 180.0f, 180.0f);
@@ -326,7 +336,8 @@ PixelImage RunArt::Vignette(int width, int height) {
     const float fw = static_cast<float>(width), fh = static_cast<float>(height);
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{fw, 0}, Vec2{0, fh}, Vec2{fw, fh}}) {
         p.Fill(Shape::Circle(corner, fw * 0.45f),
-               Paint::Radial(corner, fw * 0.45f, Palette::kGold.WithAlpha(0.45f), Palette::kGold.WithAlpha(0.0f)));
+               Paint::Radial(corner, fw * 0.45f, Palette::kGold.WithAlpha(0.45f),
+                             Palette::kGold.WithAlpha(0.0f)));
     }
     return image;
 }

@@ -53,14 +53,16 @@ RunPrefabs::RunPrefabs(const RunTuning& tuning, SpriteLibrary* sprites) : tuning
     if (sprites_) RunArt::RegisterAll(*sprites_);
 }
 
-std::shared_ptr<const FloorTemplate> RunPrefabs::MakeFloor(const FloorDesign& design, bool standsOnOrigin) const {
+std::shared_ptr<const FloorTemplate> RunPrefabs::MakeFloor(const FloorDesign& design,
+                                                           bool standsOnOrigin) const {
     const TowerTuning tower = tuning_.tower;
     SpriteId wallSprite;
     std::map<float, SpriteId> ledges;
     if (sprites_) {
         wallSprite = sprites_->Find(RunArt::WallSprite(*sprites_, tower.wallThickness, design.height));
         for (const PlatformDesign& platform : design.platforms) {
-            ledges[platform.width] = sprites_->Find(RunArt::LedgeSprite(*sprites_, platform.width, tower.platformThickness));
+            ledges[platform.width] =
+                sprites_->Find(RunArt::LedgeSprite(*sprites_, platform.width, tower.platformThickness));
         }
     }
     std::vector<std::pair<SpawnPointDesign, std::vector<ObjectTemplate>>> points;
@@ -74,8 +76,8 @@ std::shared_ptr<const FloorTemplate> RunPrefabs::MakeFloor(const FloorDesign& de
     floor->name = design.name;
     floor->height = design.height;
     floor->customHeight = design.customHeight;
-    floor->build = [design, tower, wallSprite, ledges, points, standsOnOrigin](Scene& scene,
-                                                                              GameObject* parent) -> GameObject& {
+    floor->build = [design, tower, wallSprite, ledges, points, standsOnOrigin](
+                       Scene& scene, GameObject* parent) -> GameObject& {
         GameObject& root = scene.CreateObject("Floor " + design.name, parent);
         root.SetActive(false);  // placed first, then activated by the play area
         const float bottom = standsOnOrigin ? 0.0f : -design.height;
@@ -154,7 +156,8 @@ ObjectTemplate RunPrefabs::Spikes() const {
     return [sprite, damage](Scene& scene, GameObject* parent) -> GameObject& {
         GameObject& root = Hazard(scene, parent, "Spikes", damage);
         Draw(root, sprite, RunDrawLayers::kHazards);
-        root.AddComponent<BoxCollider2D>(kSpikesHitSize, ColliderDef{.isTrigger = true, .offset = {0.0f, kSpikesHitLift}});
+        root.AddComponent<BoxCollider2D>(kSpikesHitSize,
+                                         ColliderDef{.isTrigger = true, .offset = {0.0f, kSpikesHitLift}});
         return root;
     };
 }
@@ -209,7 +212,8 @@ ObjectTemplate RunPrefabs::SeedPod() const {
 ObjectTemplate RunPrefabs::MovingPlatform() const {
     const HazardTuning h = tuning_.hazards;
     const float thickness = tuning_.tower.platformThickness;
-    const SpriteId sprite = sprites_ ? sprites_->Find(RunArt::RaftSprite(*sprites_, h.platformWidth)) : SpriteId{};
+    const SpriteId sprite =
+        sprites_ ? sprites_->Find(RunArt::RaftSprite(*sprites_, h.platformWidth)) : SpriteId{};
     return [sprite, h, thickness](Scene& scene, GameObject* parent) -> GameObject& {
         GameObject& root = scene.CreateObject("CloudRaft", parent);
         root.SetLayer(RunLayers::kGround);
@@ -253,7 +257,8 @@ TowerPool RunPrefabs::MakeTower(const FloorCatalogue& catalogue) const {
     for (const FloorSetDesign& set : catalogue.floorSets) {
         FloorSet made{set.requireScoreToSpawn, {}};
         for (const PoolEntryDesign& entry : set.floors) {
-            made.additionalFloors.push_back(std::make_shared<Floor>(Floor{templateOf(entry.floor), entry.weight}));
+            made.additionalFloors.push_back(
+                std::make_shared<Floor>(Floor{templateOf(entry.floor), entry.weight}));
         }
         pool.floorSets.push_back(std::move(made));
     }

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
-#include "platform/Services.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/Services.h"
 #include "platform/UiText.h"
 #include "run/PlayAreaManager.h"
 #include "services/AchievementsForGooglePlay.h"
@@ -58,7 +58,8 @@ void ScoreManager::Update() {
     altitudeScore = std::max(altitudeScore, playerAltitude);
     finalScore = altitudeScore + knockedEnemyScore;
     if (AchievementsManager* progress = AchievementsManager::i) {
-        if (finalScore >= kSkyScore) progress->AdvanceUnlessDone(kReachForTheSky, static_cast<std::int32_t>(kSkyScore));
+        if (finalScore >= kSkyScore)
+            progress->AdvanceUnlessDone(kReachForTheSky, static_cast<std::int32_t>(kSkyScore));
         if (finalScore >= kHeavensScore)
             progress->AdvanceUnlessDone(kReachForTheHeavens, static_cast<std::int32_t>(kHeavensScore));
     }
@@ -68,7 +69,8 @@ void ScoreManager::PlayResult() {
     if (finalScore > static_cast<float>(highScore)) {
         highScore = static_cast<std::int32_t>(std::nearbyint(finalScore));
         services().store->SetInt(SaveKeys::kHighScore, highScore);
-        if (AchievementsForGooglePlay::Instance) AchievementsForGooglePlay::Instance->UpdateLeaderBoard(leaderboard, highScore);
+        if (AchievementsForGooglePlay::Instance)
+            AchievementsForGooglePlay::Instance->UpdateLeaderBoard(leaderboard, highScore);
         Log::Info("New Highscore!");
         OnNewHighscore.Raise();
     }

@@ -14,7 +14,8 @@ void ScoreUI::Update() {
     const ScoreManager* score = ScoreManager::i;
     auto* text = gameObject().GetComponent<UiText>();
     if (!score || !text) return;
-    const double shown = showHighscore ? static_cast<double>(score->highScore) : std::round(score->finalScore);
+    const double shown =
+        showHighscore ? static_cast<double>(score->highScore) : std::round(score->finalScore);
     text->text = std::to_string(static_cast<long long>(shown));
 }
 

@@ -17,7 +17,8 @@ TEST_F(DeathLine, SpeedsUpInStepsOfTheAltitudeScore) {
         float altitude;
         std::int32_t speed;
     };
-    for (const Case c : {Case{500.0f, 3}, Case{501.0f, 4}, Case{1001.0f, 5}, Case{2501.0f, 8}, Case{9000.0f, 8}}) {
+    for (const Case c :
+         {Case{500.0f, 3}, Case{501.0f, 4}, Case{1001.0f, 5}, Case{2501.0f, 8}, Case{9000.0f, 8}}) {
         death.curMoveSpeed = death.startingMoveSpeed;
         death.scoreNeededToActiveNextSpeed = death.scoreIntervalforNextSpeed;
         ScoreManager::i->altitudeScore = c.altitude;

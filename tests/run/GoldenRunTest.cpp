@@ -32,11 +32,13 @@ constexpr int kSecondJumpDelay = 10;
 std::string Show(const KeyValueStore& store, const std::string& key) {
     const auto value = store.Get(key);
     if (!value) return "absent";
-    return std::visit([](const auto& v) {
-        std::ostringstream out;
-        out << v;
-        return out.str();
-    }, *value);
+    return std::visit(
+        [](const auto& v) {
+            std::ostringstream out;
+            out << v;
+            return out.str();
+        },
+        *value);
 }
 
 RunRecord PlayScriptedRun(RunFixture& run) {
@@ -63,11 +65,11 @@ RunRecord PlayScriptedRun(RunFixture& run) {
     record.finalScore = std::lround(ScoreManager::i->finalScore);
     record.floorLevel = RunFixture::area().currentFloorLevel;
     const std::string pet = RunFixture::kPet;
-    for (const std::string key :
+    for (const std::string& key :
          {std::string(SaveKeys::kHighScore), SaveKeys::PetKey(pet, SaveKeys::kCharExpSuffix),
-          SaveKeys::PetKey(pet, SaveKeys::kStatusPointsSuffix), SaveKeys::PetKey(pet, SaveKeys::kHygienePointsSuffix),
-          std::string("achievement_jump_master"), std::string("achievement_master_spinner"),
-          std::string("achievement_just_a_scratch")}) {
+          SaveKeys::PetKey(pet, SaveKeys::kStatusPointsSuffix),
+          SaveKeys::PetKey(pet, SaveKeys::kHygienePointsSuffix), std::string("achievement_jump_master"),
+          std::string("achievement_master_spinner"), std::string("achievement_just_a_scratch")}) {
         record.store[key] = Show(run.store, key);
     }
     return record;
@@ -105,7 +107,8 @@ TEST_F(GoldenRun, TheSameSeedAndTapsPlayTheSameRun) {
     store.DeleteAll();
     SetPresenceFlag(store, SaveKeys::kDoneWithAgreement);
     SetPresenceFlag(store, SaveKeys::kStartingCharacter);
-    services = Services{};
+    services.time = {};
+    services.input = Input{};
     Launch();
     EXPECT_EQ(PlayScriptedRun(*this), first);
 }

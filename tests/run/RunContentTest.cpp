@@ -74,12 +74,14 @@ TEST(RunContent, TuningThatWouldDivideByZeroIsRefusedByName) {
 TEST(RunContent, FloorsThatCannotBeDrawnOrStackedAreRefusedByName) {
     const std::string design =
         R"({"name": "a", "height": 12, "platforms": [{"x": 0, "y": 1, "width": 5, "landing": true}]})";
-    const std::string ledgeOnly = R"({"name": "b", "height": 12, "platforms": [{"x": 0, "y": 1, "width": 5}]})";
+    const std::string ledgeOnly =
+        R"({"name": "b", "height": 12, "platforms": [{"x": 0, "y": 1, "width": 5}]})";
     struct Case {
         std::string text, expected;
     };
     const Case cases[] = {
-        {R"({"initialFloor": "a", "designs": [)" + design + R"(], "pool": []})", "pool: expected at least one floor"},
+        {R"({"initialFloor": "a", "designs": [)" + design + R"(], "pool": []})",
+         "pool: expected at least one floor"},
         {R"({"initialFloor": "a", "designs": [)" + design + R"(], "pool": [{"floor": "z", "weight": 1}]})",
          "pool[0].floor: no floor design is named \"z\""},
         {R"({"initialFloor": "a", "designs": [)" + design + R"(], "pool": [{"floor": "a", "weight": 0}]})",

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,8 +22,8 @@
 #include "platform/SpriteLibrary.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/UiImage.h"
-#include "platform/UiText.h"
 #include "platform/UiSystem.h"
+#include "platform/UiText.h"
 #include "platform/box2d/Box2dPhysics.h"
 #include "run/CharacterPlayAreaAI.h"
 #include "run/MovingDeath.h"
@@ -123,7 +123,9 @@ struct RunFixture : ::testing::Test {
 
     static PlayAreaManager& area() { return *PlayAreaManager::i; }
     static GameObject* runner() { return PlayAreaManager::i ? PlayAreaManager::i->runner() : nullptr; }
-    static CharacterPlayAreaAI* ai() { return runner() ? runner()->GetComponent<CharacterPlayAreaAI>() : nullptr; }
+    static CharacterPlayAreaAI* ai() {
+        return runner() ? runner()->GetComponent<CharacterPlayAreaAI>() : nullptr;
+    }
     static CharacterScript* stats() { return runner() ? runner()->GetComponent<CharacterScript>() : nullptr; }
     static Vec2 RunnerPosition() { return runner()->transform().position(); }
     static float DeathLineY() { return MovingDeath::i->transform().position().y; }
