@@ -63,26 +63,26 @@ constexpr Place kNoFoodLine = Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {860.0f, 1
 constexpr Place kBuyMoreFood = Place::At({0.5f, 0.0f}, {0.0f, 280.0f}, {460.0f, 140.0f});
 
 // The pet info panel, also across the top: the pet it belongs to stays in view on the floor.
-constexpr Place kPetSheet = Place::At({0.5f, 0.0f}, {0.0f, 190.0f}, {1000.0f, 1050.0f});
+constexpr Place kPetSheet = Place::At({0.5f, 0.0f}, {0.0f, 250.0f}, {1000.0f, 960.0f});
 constexpr Place kPetPlate = Place::At({0.0f, 0.0f}, {50.0f, 96.0f}, {230.0f, 230.0f});
 constexpr Vec2 kPetIcon{200.0f, 200.0f};
 constexpr Place kPetName = Place::At({0.0f, 0.0f}, {310.0f, 100.0f}, {560.0f, 90.0f});
 constexpr Place kNameField = Place::At({0.0f, 0.0f}, {310.0f, 206.0f}, {630.0f, 110.0f});
 constexpr int kNameLimit = 16;
-constexpr float kChipTop = 364.0f;
+constexpr float kChipTop = 340.0f;
 constexpr float kChipHeight = 100.0f;
 constexpr float kRowLeft = 50.0f;
 constexpr float kCaptionWidth = 200.0f;
-constexpr float kLovesTop = 492.0f;
+constexpr float kLovesTop = 458.0f;
 constexpr float kBarLeft = 250.0f;
-constexpr float kMoodTop = 596.0f;
-constexpr float kHygieneTop = 694.0f;
+constexpr float kMoodTop = 546.0f;
+constexpr float kHygieneTop = 630.0f;
 constexpr float kRowHeight = 76.0f;
 constexpr float kStatusLeft = 750.0f;
-constexpr float kActionTop = 820.0f;
+constexpr float kActionTop = 730.0f;
 constexpr Vec2 kActionSize{290.0f, 140.0f};
 constexpr float kActionSpacing = 315.0f;
-constexpr float kPriceTop = 968.0f;
+constexpr float kPriceTop = 876.0f;
 
 void RegisterArt(SpriteLibrary& library) {
     HomeLifeArt::RegisterAll(library);
@@ -132,7 +132,8 @@ void Repin(GameObject& object, const Place& place) {
 }
 
 /// A round plate with a picture on it.
-UiImage& Plate(UiKit& kit, const std::string& name, GameObject& parent, const Place& place, Vec2 pictureSize) {
+UiImage& Plate(UiKit& kit, const std::string& name, GameObject& parent, const Place& place,
+               Vec2 pictureSize) {
     GameObject& plate = kit.Box(name + "Plate", parent, place);
     kit.Backdrop(name + "PlateBackground", plate, kPlateSprite).raycastTarget = false;
     return kit.Image(name, plate, Place::Centered({0.0f, -4.0f}, pictureSize), {});
@@ -161,26 +162,31 @@ FeedingManager& BuildFeeding(Scene& scene, UiKit& kit, GameStateManager& flow, H
     feeding.foodPreview = &Plate(kit, "foodPreview", *panel, kFeedPlate, kFeedIcon);
     GameObject& badge = kit.Box("foodAmountBadge", *feeding.foodPreview->gameObject().parent(), kFeedCount);
     kit.Backdrop("foodAmountBadgeBackground", badge, "ui/button/sky").raycastTarget = false;
-    feeding.foodAmount = &kit.Text("foodAmount", badge, Place::Centered({0.0f, -3.0f}, kFeedCount.size), "x0", kBadge);
+    feeding.foodAmount =
+        &kit.Text("foodAmount", badge, Place::Centered({0.0f, -3.0f}, kFeedCount.size), "x0", kBadge);
     feeding.foodName = &kit.Text("foodName", *panel, kFeedName, "", kValue);
     feeding.instructions =
         &kit.Text("instructions", *panel, kFeedHint, "Tap the floor to drop a treat!", UiKit::kBody);
     feeding.inventoryAmount = &kit.Text("inventoryAmount", *panel, kFeedPosition, "0/0", kCaptionText);
     feeding.inventoryAmount->horizontal = TextAlign::Start;
-    for (UiText* text : {feeding.foodAmount, feeding.foodName, feeding.instructions, feeding.inventoryAmount}) {
+    for (UiText* text :
+         {feeding.foodAmount, feeding.foodName, feeding.instructions, feeding.inventoryAmount}) {
         text->wrap = false;
     }
 
-    feeding.scrollBack = &kit.IconButton("scrollBack", *panel, Place::At({0.5f, 0.0f}, {-kArrowSpread, kArrowTop}, kArrowSize),
-                                         Icon::Back, Face::Sky);
-    feeding.scrollNext = &kit.IconButton("scrollNext", *panel, Place::At({0.5f, 0.0f}, {kArrowSpread, kArrowTop}, kArrowSize),
-                                         Icon::Play, Face::Sky);
+    feeding.scrollBack =
+        &kit.IconButton("scrollBack", *panel, Place::At({0.5f, 0.0f}, {-kArrowSpread, kArrowTop}, kArrowSize),
+                        Icon::Back, Face::Sky);
+    feeding.scrollNext =
+        &kit.IconButton("scrollNext", *panel, Place::At({0.5f, 0.0f}, {kArrowSpread, kArrowTop}, kArrowSize),
+                        Icon::Play, Face::Sky);
     feeding.scrollBack->onClick.push_back([&feeding] { feeding.Navigate(-1); });
     feeding.scrollNext->onClick.push_back([&feeding] { feeding.Navigate(1); });
 
-    feeding.noFoodText =
-        &kit.Text("noFoodText", *panel, kNoFoodLine, "No treats left! Get some more in the shop.", UiKit::kBody);
-    feeding.buyMoreFood = &kit.TextButton("buyMoreFood", *panel, kBuyMoreFood, "Buy food", Face::Mint, Icon::Shop);
+    feeding.noFoodText = &kit.Text("noFoodText", *panel, kNoFoodLine,
+                                   "No treats left! Get some more in the shop.", UiKit::kBody);
+    feeding.buyMoreFood =
+        &kit.TextButton("buyMoreFood", *panel, kBuyMoreFood, "Buy food", Face::Mint, Icon::Shop);
     feeding.buyMoreFood->onClick.push_back([&flow] { flow.Shop("FoodShop"); });
     feeding.noFoodText->gameObject().SetActive(false);
     feeding.buyMoreFood->gameObject().SetActive(false);
@@ -188,14 +194,16 @@ FeedingManager& BuildFeeding(Scene& scene, UiKit& kit, GameStateManager& flow, H
 }
 
 /// A rounded chip with a caption and a value beside it; returns the value.
-UiText& Chip(UiKit& kit, const std::string& name, GameObject& panel, float left, float width, std::string caption) {
-    GameObject& chip = kit.Box(name + "Chip", panel, Place::At({0.0f, 0.0f}, {left, kChipTop}, {width, kChipHeight}));
+UiText& Chip(UiKit& kit, const std::string& name, GameObject& panel, float left, float width,
+             std::string caption) {
+    GameObject& chip =
+        kit.Box(name + "Chip", panel, Place::At({0.0f, 0.0f}, {left, kChipTop}, {width, kChipHeight}));
     kit.Backdrop(name + "ChipBackground", chip, kChipSprite).raycastTarget = false;
     UiText& label = kit.Text(name + "Caption", chip, Place::At({0.0f, 0.5f}, {24.0f, -6.0f}, {90.0f, 60.0f}),
                              std::move(caption), kCaptionText);
     label.horizontal = TextAlign::Start;
-    UiText& value = kit.Text(name, chip, Place::At({1.0f, 0.5f}, {-24.0f, -6.0f}, {width - 130.0f, 64.0f}), "",
-                             kValue);
+    UiText& value =
+        kit.Text(name, chip, Place::At({1.0f, 0.5f}, {-24.0f, -6.0f}, {width - 130.0f, 64.0f}), "", kValue);
     value.horizontal = TextAlign::End;
     value.wrap = false;
     return value;
@@ -205,8 +213,8 @@ UiText& Chip(UiKit& kit, const std::string& name, GameObject& panel, float left,
 UiImage& BarRow(UiKit& kit, const std::string& name, GameObject& panel, float top, std::string caption,
                 std::string_view fill, UiText*& status) {
     UiText& label = kit.Text(name + "Caption", panel,
-                             Place::At({0.0f, 0.0f}, {kRowLeft, top}, {kCaptionWidth, kRowHeight}), std::move(caption),
-                             kCaptionText);
+                             Place::At({0.0f, 0.0f}, {kRowLeft, top}, {kCaptionWidth, kRowHeight}),
+                             std::move(caption), kCaptionText);
     label.horizontal = TextAlign::Start;
     const Vec2 barSize{static_cast<float>(kBarPixelsWide), static_cast<float>(kBarPixelsHigh)};
     const float barTop = top + (kRowHeight - barSize.y) * 0.5f;
@@ -214,8 +222,8 @@ UiImage& BarRow(UiKit& kit, const std::string& name, GameObject& panel, float to
                                kBarTrackSprite);
     track.preserveAspect = false;
     // Pivoted on its left end, so its horizontal scale fills it from the left.
-    UiImage& bar = kit.Image(name, panel, {{0.0f, 0.0f}, {0.0f, 0.5f}, {kBarLeft, barTop + barSize.y * 0.5f}, barSize},
-                             fill);
+    UiImage& bar = kit.Image(
+        name, panel, {{0.0f, 0.0f}, {0.0f, 0.5f}, {kBarLeft, barTop + barSize.y * 0.5f}, barSize}, fill);
     bar.preserveAspect = false;
     status = &kit.Text(name.substr(0, name.size() - 3) + "Status", panel,
                        Place::At({0.0f, 0.0f}, {kStatusLeft, top}, {230.0f, kRowHeight}), "", kValue);
@@ -224,8 +232,10 @@ UiImage& BarRow(UiKit& kit, const std::string& name, GameObject& panel, float to
     return bar;
 }
 
-CharacterInfoUIManager& BuildPetPanel(Scene& scene, UiKit& kit, GameStateManager& flow, std::int32_t groomingCost) {
-    GameObject& root = flow.characterInfo ? flow.characterInfo->gameObject() : scene.CreateObject("characterInfo");
+CharacterInfoUIManager& BuildPetPanel(Scene& scene, UiKit& kit, GameStateManager& flow,
+                                      std::int32_t groomingCost) {
+    GameObject& root =
+        flow.characterInfo ? flow.characterInfo->gameObject() : scene.CreateObject("characterInfo");
     CharacterInfoUIManager& panelManager = root.AddComponent<CharacterInfoUIManager>();
     panelManager.groomingCost = groomingCost;
     GameObject* panel = root.FindChild("characterInfoPanel");
@@ -259,33 +269,39 @@ CharacterInfoUIManager& BuildPetPanel(Scene& scene, UiKit& kit, GameStateManager
     panelManager.charHP = &Chip(kit, "charHP", *panel, kRowLeft + 670.0f, 230.0f, "HP");
 
     UiText& loves = kit.Text("favFoodTypeCaption", *panel,
-                             Place::At({0.0f, 0.0f}, {kRowLeft, kLovesTop}, {kCaptionWidth, kRowHeight}), "Loves",
-                             kCaptionText);
+                             Place::At({0.0f, 0.0f}, {kRowLeft, kLovesTop}, {kCaptionWidth, kRowHeight}),
+                             "Loves", kCaptionText);
     loves.horizontal = TextAlign::Start;
-    panelManager.favFoodType = &kit.Text("favFoodType", *panel,
-                                         Place::At({0.0f, 0.0f}, {kBarLeft, kLovesTop}, {480.0f, kRowHeight}), "", kValue);
+    panelManager.favFoodType =
+        &kit.Text("favFoodType", *panel, Place::At({0.0f, 0.0f}, {kBarLeft, kLovesTop}, {480.0f, kRowHeight}),
+                  "", kValue);
     panelManager.favFoodType->horizontal = TextAlign::Start;
 
-    panelManager.moodBar = &BarRow(kit, "moodBar", *panel, kMoodTop, "Mood", kMoodBarSprite, panelManager.moodStatus);
-    panelManager.hygieneBar =
-        &BarRow(kit, "hygieneBar", *panel, kHygieneTop, "Clean", kHygieneBarSprite, panelManager.hygieneStatus);
+    panelManager.moodBar =
+        &BarRow(kit, "moodBar", *panel, kMoodTop, "Mood", kMoodBarSprite, panelManager.moodStatus);
+    panelManager.hygieneBar = &BarRow(kit, "hygieneBar", *panel, kHygieneTop, "Clean", kHygieneBarSprite,
+                                      panelManager.hygieneStatus);
 
     auto action = [&](int slot) {
-        return Place::At({0.0f, 0.0f}, {kRowLeft - 10.0f + kActionSpacing * static_cast<float>(slot), kActionTop},
+        return Place::At({0.0f, 0.0f},
+                         {kRowLeft - 10.0f + kActionSpacing * static_cast<float>(slot), kActionTop},
                          kActionSize);
     };
-    panelManager.groomCharButton = &kit.TextButton("groomCharButton", *panel, action(0), "Groom", Face::Lavender);
-    panelManager.groomCharButton->onClick.push_back([&panelManager] { panelManager.GroomSelectedCharacter(); });
-    GameObject& price = kit.Box("groomPrice", *panel,
-                                Place::At({0.0f, 0.0f}, {kRowLeft - 10.0f, kPriceTop}, {kActionSize.x, 60.0f}));
-    kit.Image("groomPriceCoin", price, Place::At({0.0f, 0.5f}, {60.0f, 0.0f}, {56.0f, 56.0f}), UiKit::kCoinSprite);
-    panelManager.groomPriceText =
-        &kit.Text("groomPriceText", price, Place::At({0.0f, 0.5f}, {128.0f, -2.0f}, {140.0f, 56.0f}), "0", kValue);
+    panelManager.groomCharButton =
+        &kit.TextButton("groomCharButton", *panel, action(0), "Groom", Face::Lavender);
+    panelManager.groomCharButton->onClick.push_back(
+        [&panelManager] { panelManager.GroomSelectedCharacter(); });
+    GameObject& price = kit.Box(
+        "groomPrice", *panel, Place::At({0.0f, 0.0f}, {kRowLeft - 10.0f, kPriceTop}, {kActionSize.x, 60.0f}));
+    kit.Image("groomPriceCoin", price, Place::At({0.0f, 0.5f}, {60.0f, 0.0f}, {56.0f, 56.0f}),
+              UiKit::kCoinSprite);
+    panelManager.groomPriceText = &kit.Text(
+        "groomPriceText", price, Place::At({0.0f, 0.5f}, {128.0f, -2.0f}, {140.0f, 56.0f}), "0", kValue);
     panelManager.groomPriceText->horizontal = TextAlign::Start;
 
     panelManager.transferToBackyard =
-        &kit.TextButton("transferToBackyard", *panel, action(1), "Backyard", Face::Sky, Icon::Backyard);
-    panelManager.transferToRoom = &kit.TextButton("transferToRoom", *panel, action(1), "House", Face::Sky, Icon::Home);
+        &kit.TextButton("transferToBackyard", *panel, action(1), "Backyard", Face::Sky);
+    panelManager.transferToRoom = &kit.TextButton("transferToRoom", *panel, action(1), "House", Face::Sky);
     // The transfer, then the pet leaves the area shown and the panel closes.
     panelManager.transferToBackyard->onClick.push_back([&panelManager, &flow] {
         panelManager.TransferToBackyard();
@@ -298,7 +314,8 @@ CharacterInfoUIManager& BuildPetPanel(Scene& scene, UiKit& kit, GameStateManager
         flow.CloseCharacterInfoPanel();
     });
 
-    panelManager.startJumping = &kit.TextButton("startJumping", *panel, action(2), "Play", Face::Gold, Icon::Play);
+    panelManager.startJumping =
+        &kit.TextButton("startJumping", *panel, action(2), "Play", Face::Gold, Icon::Play);
     panelManager.startJumping->onClick.push_back([&flow] { flow.PlayArea(); });
     return panelManager;
 }
@@ -316,7 +333,8 @@ PoopManager& BuildPoop(Scene& scene, GameStateManager& flow, const HomeTuning::P
 
 /// The feeding menu works on the food inventory's list and follows the shop's purchases; the run
 /// takes the pet whose panel started it.
-void Connect(Scene& scene, GameStateManager& flow, FeedingManager& feeding, const CharacterInfoUIManager& panel) {
+void Connect(Scene& scene, GameStateManager& flow, FeedingManager& feeding,
+             const CharacterInfoUIManager& panel) {
     if (auto* data = scene.FindComponent<FoodDataManager>(true)) {
         data->links.initializeFeeding = [&feeding] { feeding.Initialize(); };
     }

@@ -6,9 +6,9 @@
 #include <variant>
 
 #include "audiofx/ParticleEffectsManager.h"
+#include "home/FeedingManager.h"
 #include "home/Food.h"
 #include "home/FoodDataManager.h"
-#include "home/FeedingManager.h"
 #include "home/HomeLifeArt.h"
 #include "home/HomeLifeSettings.h"
 #include "pets/CharacterInfoUIManager.h"
@@ -95,9 +95,6 @@ void CharacterAI::LoadFavouriteFood() {
 }
 
 void CharacterAI::Update() {
-    // A pet that removed itself this frame must start no routine: its owner's routines were already
-    // stopped when it was marked.
-    if (gameObject().IsDestroyed()) return;
     RefreshHighlight();
     if (GameObject* closest = FindClosestFood()) curFoodTarget = closest->id();
     if (GameObject* food = foodTarget()) {
@@ -192,8 +189,8 @@ void CharacterAI::StepTowards(Vec2 target, float maxDistance) {
     const Vec2 here = transform().position();
     const Vec2 offset = target - here;
     const float distance = offset.Length();
-    transform().SetPosition(distance <= maxDistance || distance == 0.0f ? target
-                                                                        : here + offset * (maxDistance / distance));
+    transform().SetPosition(
+        distance <= maxDistance || distance == 0.0f ? target : here + offset * (maxDistance / distance));
 }
 
 void CharacterAI::SetFacingLeft(bool left) {
@@ -215,11 +212,17 @@ void CharacterAI::SetGait(bool walking, bool running) {
     if (charScript && charScript->smokeParticleEffect) charScript->smokeParticleEffect->SetActive(running);
 }
 
-void CharacterAI::RunningAnim() { SetGait(false, true); }
+void CharacterAI::RunningAnim() {
+    SetGait(false, true);
+}
 
-void CharacterAI::WalkingAnim() { SetGait(true, false); }
+void CharacterAI::WalkingAnim() {
+    SetGait(true, false);
+}
 
-void CharacterAI::IdleAnim() { SetGait(false, false); }
+void CharacterAI::IdleAnim() {
+    SetGait(false, false);
+}
 
 void CharacterAI::OnTriggerBegin(const Contact& contact) {
     if (!contact.other) return;
@@ -252,7 +255,8 @@ void CharacterAI::Eat(const Contact& contact) {
     services().store->SetFloat(SaveKeys::PetKey(dataName, SaveKeys::kStatusPointsSuffix), mood);
 
     if (CharacterInfoUIManager::i) CharacterInfoUIManager::i->UpdateMoodBar();
-    if (FeedingManager::i) ParticleEffectsManager::PlayAt(FeedingManager::i->eatingEffects, transform().position());
+    if (FeedingManager::i)
+        ParticleEffectsManager::PlayAt(FeedingManager::i->eatingEffects, transform().position());
     OnCharEat.Raise();
 }
 

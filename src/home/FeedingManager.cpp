@@ -45,7 +45,8 @@ void SetArrow(Button* arrow, bool usable) {
 int CountFullPets(const KeyValueStore& store, const std::vector<const CharacterData*>& pets,
                   const std::vector<const CharacterData*>& alreadyPooped) {
     return static_cast<int>(std::count_if(pets.begin(), pets.end(), [&](const CharacterData* pet) {
-        const bool full = store.GetFloat(SaveKeys::PetKey(pet->name, SaveKeys::kStatusPointsSuffix)) == kFullMood;
+        const bool full =
+            store.GetFloat(SaveKeys::PetKey(pet->name, SaveKeys::kStatusPointsSuffix)) == kFullMood;
         return full && std::find(alreadyPooped.begin(), alreadyPooped.end(), pet) == alreadyPooped.end();
     }));
 }
@@ -81,7 +82,8 @@ void FeedingManager::UpdateCurFood() {
     if (!HasFood() || curFoodList->front()->foodAmount <= 0) return;
     curFood = curFoodList->front();
     Log::Info(kHaveFoodLog);
-    if (GameStateManager::i && GameStateManager::i->debugger) GameStateManager::i->debugger->text = kHaveFoodLog;
+    if (GameStateManager::i && GameStateManager::i->debugger)
+        GameStateManager::i->debugger->text = kHaveFoodLog;
 }
 
 void FeedingManager::UpdateFeedingUI() {
@@ -103,8 +105,8 @@ void FeedingManager::UpdateFeedingUI() {
 void FeedingManager::SetMenuShown(bool hasFood) {
     ShowObject(noFoodText, !hasFood);
     ShowObject(buyMoreFood, !hasFood);
-    for (Component* part : std::initializer_list<Component*>{foodName, inventoryAmount, instructions, foodPreview,
-                                                             foodAmount}) {
+    for (Component* part : std::initializer_list<Component*>{foodName, inventoryAmount, instructions,
+                                                             foodPreview, foodAmount}) {
         ShowObject(part, hasFood);
     }
 }

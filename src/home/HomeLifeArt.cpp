@@ -16,6 +16,7 @@ constexpr float kGrid = 100.0f;
 constexpr float kOutline = 4.0f;  // ink round the whole sticker, in grid units
 constexpr float kShadowDrop = 0.035f;
 constexpr float kShadowBlur = 0.03f;
+constexpr float kSeam = 2.0f;  // the line between two tiers of the poop
 
 constexpr Color kChocolate = Color::Hex(0x9B6340);
 constexpr Color kChocolateLight = Color::Hex(0xC98D5E);
@@ -70,18 +71,18 @@ PixelImage HomeLifeArt::Poop(int size) {
         Shape::Ellipse({50, 80}, {36, 13}),
         Shape::Ellipse({50, 65}, {27, 11}),
         Shape::Ellipse({50, 51}, {18, 9}),
-        Shape::FromPath(Path().MoveTo({40, 47}).QuadTo({48, 30}, {60, 35}).QuadTo({52, 40}, {58, 47}).Close()),
+        Shape::FromPath(
+            Path().MoveTo({40, 47}).QuadTo({48, 30}, {60, 35}).QuadTo({52, 40}, {58, 47}).Close()),
     };
     Outline(p, size, tiers);
     const float tops[] = {67, 54, 42, 32};
     const float bottoms[] = {93, 76, 60, 47};
+    // Bottom up, each tier with a darker seam: the tier above covers the seam's top, leaving the swirl.
     for (std::size_t n = 0; n < tiers.size(); ++n) {
         p.Fill(tiers[n], Lit(tops[n], bottoms[n]));
         p.InnerHighlight(tiers[n], {0.0f, 2.0f}, 1, Palette::kShine.WithAlpha(0.45f));
+        p.Stroke(tiers[n], kSeam, kChocolateSwirl);
     }
-    // The swirl between the tiers.
-    p.Stroke(Shape::Arc({50, 68}, 24, 26, 200, 140), 1.6f, kChocolateSwirl);
-    p.Stroke(Shape::Arc({50, 54}, 16, 17.5f, 205, 130), 1.4f, kChocolateSwirl);
 
     // A happy face on the bottom tier, and a shine.
     p.Fill(Shape::Circle({41, 78}, 3.2f), Palette::kInk);
@@ -128,7 +129,7 @@ PixelImage HomeLifeArt::Mark(int size, int exclamations) {
 }
 
 void HomeLifeArt::RegisterAll(SpriteLibrary& library) {
-    library.Register(kPoopSprite, {[] { return Poop(kPoopSize); }, kPoopPixelsPerUnit, {0.5f, 0.85f}});
+    library.Register(kPoopSprite, {[] { return Poop(kPoopSize); }, kPoopPixelsPerUnit, {0.5f, 0.9f}});
     constexpr Vec2 kTailTip{0.5f, 0.92f};
     library.Register(kOrdinaryMarkSprite, {[] { return Mark(kMarkSize, 1); }, kMarkPixelsPerUnit, kTailTip});
     library.Register(kFavouriteMarkSprite, {[] { return Mark(kMarkSize, 3); }, kMarkPixelsPerUnit, kTailTip});

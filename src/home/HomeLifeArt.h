@@ -19,7 +19,7 @@ public:
 
     /// Pixel sizes and pixels per world unit of the sprites.
     static constexpr int kPoopSize = 128;
-    static constexpr float kPoopPixelsPerUnit = 200.0f;
+    static constexpr float kPoopPixelsPerUnit = 165.0f;
     static constexpr int kMarkSize = 112;
     static constexpr float kMarkPixelsPerUnit = 190.0f;
 

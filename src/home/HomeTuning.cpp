@@ -68,7 +68,8 @@ HomeTuning HomeTuning::Read(const ContentFile& file) {
     tuning.area = ReadArea(root["area"]);
     tuning.poop = ReadPoop(root["poop"]);
     tuning.groomingCost = root["panel"]["groomingCost"].WholeNumber();
-    if (tuning.groomingCost < 0) root["panel"]["groomingCost"].Fail("expected a whole number of coins, 0 or more");
+    if (tuning.groomingCost < 0)
+        root["panel"]["groomingCost"].Fail("expected a whole number of coins, 0 or more");
     return tuning;
 }
 

@@ -35,13 +35,13 @@ GameObject& TakeFromPool(std::vector<GameObject*>& pool, std::vector<GameObject*
 }  // namespace
 
 PoopManager::Area PoopManager::HouseArea() {
-    return {SaveKeys::kHouse, SaveKeys::kPoopOnHouse, poopPoolHouse, curPoopOnHouse, canSpawnPoopOnHouse,
-            spawnCurTimeOnHouse};
+    return {SaveKeys::kHouse, SaveKeys::kPoopOnHouse, poopPoolHouse,
+            curPoopOnHouse,   canSpawnPoopOnHouse,    spawnCurTimeOnHouse};
 }
 
 PoopManager::Area PoopManager::BackyardArea() {
-    return {SaveKeys::kBackyard, SaveKeys::kPoopOnBackyard, poopPoolBackyard, curPoopOnBackyard,
-            canSpawnPoopOnBackyard, spawnCurTimeOnBackyard};
+    return {SaveKeys::kBackyard, SaveKeys::kPoopOnBackyard, poopPoolBackyard,
+            curPoopOnBackyard,   canSpawnPoopOnBackyard,    spawnCurTimeOnBackyard};
 }
 
 void PoopManager::Start() {

@@ -11,9 +11,13 @@ namespace qb {
 
 // Switching the whole object hides its sprite and its tap area at once, and keeps hidden poops out of
 // every search of the scene.
-void PoopScript::SetShown(bool shown) { gameObject().SetActive(shown); }
+void PoopScript::SetShown(bool shown) {
+    gameObject().SetActive(shown);
+}
 
-bool PoopScript::shown() const { return gameObject().activeSelf(); }
+bool PoopScript::shown() const {
+    return gameObject().activeSelf();
+}
 
 void PoopScript::Clean() {
     if (!PoopManager::i || !PoopManager::i->ReturnToPool(gameObject())) return;

@@ -19,6 +19,9 @@ struct PoopTemplateDef {
     Vec2 tapOffset{0.0f, 0.22f};
     /// Drawn on the floor, below the food and the pets.
     int sortingOrder = -2;
+    /// The physics layer: above the pets' (CharacterTemplate::kLayer), so a tap on a poop lying at a
+    /// pet's feet cleans it instead of opening the pet's panel.
+    int layer = 9;
 };
 
 class PoopTemplate {

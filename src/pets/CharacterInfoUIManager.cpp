@@ -29,7 +29,9 @@
 namespace qb {
 namespace {
 
-bool Shown(const Canvas* canvas) { return canvas && canvas->shown(); }
+bool Shown(const Canvas* canvas) {
+    return canvas && canvas->shown();
+}
 
 void ShowControl(Component* control, bool shown) {
     if (control) control->gameObject().SetActive(shown);
@@ -96,7 +98,8 @@ void CharacterInfoUIManager::ShowCharInfo() {
     GameStateManager* flow = GameStateManager::i;
     GameObject* pet = TouchManager::i ? TouchManager::i->touchedObject() : nullptr;
     if (!flow || !pet || pet->IsDestroyed() || !pet->CompareTag(CharacterTemplate::kTag)) return;
-    const bool screenshotMode = flow->screenshotBackButton && flow->screenshotBackButton->gameObject().activeSelf();
+    const bool screenshotMode =
+        flow->screenshotBackButton && flow->screenshotBackButton->gameObject().activeSelf();
     if (flow->gameState != GameState::roomMode || Shown(flow->settingsMenu) || Shown(flow->shopMenu) ||
         flow->curDecorating || Shown(flow->feedMenu) || screenshotMode) {
         return;
@@ -144,7 +147,8 @@ void CharacterInfoUIManager::ShowTransferButtons() {
 
 void CharacterInfoUIManager::Update() {
     const bool feeding = FeedingManager::i && FeedingManager::i->currentlyfeeding;
-    for (Component* control : std::initializer_list<Component*>{startJumping, groomCharButton, groomPriceText}) {
+    for (Component* control :
+         std::initializer_list<Component*>{startJumping, groomCharButton, groomPriceText}) {
         ShowControl(control, !feeding);
     }
     if (feeding) {
@@ -155,7 +159,8 @@ void CharacterInfoUIManager::Update() {
 
 void CharacterInfoUIManager::UpdateMoodBar() {
     if (!IsOpen() || !curCharData) return;
-    const float stored = services().store->GetFloat(SaveKeys::PetKey(curCharData->name, SaveKeys::kStatusPointsSuffix));
+    const float stored =
+        services().store->GetFloat(SaveKeys::PetKey(curCharData->name, SaveKeys::kStatusPointsSuffix));
     const float mood = round2(stored);
     Log::Info(kMoodLog, mood);
     SetBar(moodBar, mood);
@@ -241,7 +246,8 @@ void CharacterInfoUIManager::RemoveChar() {
 
 void CharacterInfoUIManager::PoofEffects() {
     const GameObject* pet = selectedPet();
-    if (pet && ParticleEffectsManager::i) ParticleEffectsManager::i->PlayProjectileHit(pet->transform().position());
+    if (pet && ParticleEffectsManager::i)
+        ParticleEffectsManager::i->PlayProjectileHit(pet->transform().position());
 }
 
 }  // namespace qb

@@ -156,7 +156,8 @@ TEST_F(CharacterAITest, EachBorderSendsThePetBackIntoItsArea) {
         GameObject* border = scene().Find(push.border);
         ASSERT_NE(border, nullptr);
         ASSERT_EQ(border->tag(), "Bound");
-        PlacePet("Quillby", border->transform().position() + Vec2{0.0f, -0.6f} * (push.along.y > 0 ? 1.0f : 0.0f));
+        PlacePet("Quillby",
+                 border->transform().position() + Vec2{0.0f, -0.6f} * (push.along.y > 0 ? 1.0f : 0.0f));
         Frames(2);
         const Vec2 here = Pet("Quillby")->transform().position();
         const Vec2 toTarget = ai.moveTargetPos - here;

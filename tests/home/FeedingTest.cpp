@@ -24,7 +24,8 @@ struct FeedingTest : HomeLifeFixture {
     std::string Text(const UiText* text) { return text ? text->text : "<none>"; }
     int Progress(std::string_view achievement) {
         const AchievementsManager& list = *AchievementsManager::i;
-        return list.achievementList[static_cast<std::size_t>(list.findAchievementIndex(achievement))].progressAmount;
+        return list.achievementList[static_cast<std::size_t>(list.findAchievementIndex(achievement))]
+            .progressAmount;
     }
 };
 

@@ -74,7 +74,8 @@ struct HomeLifeFixture : ::testing::Test {
     }
     /// Launches with the pets owned and placed (the first ones in the House, `backyard` in the
     /// Backyard), the title passed, into the area stored in "CurrentArea" (the House when none).
-    void EnterHome(std::initializer_list<const char*> pets, std::initializer_list<const char*> backyard = {}) {
+    void EnterHome(std::initializer_list<const char*> pets,
+                   std::initializer_list<const char*> backyard = {}) {
         SetPresenceFlag(store, SaveKeys::kDoneWithAgreement);
         SetPresenceFlag(store, SaveKeys::kStartingCharacter);
         for (auto list : {pets, backyard}) {
@@ -83,7 +84,8 @@ struct HomeLifeFixture : ::testing::Test {
                 SetPresenceFlag(store, SaveKeys::PetKey(pet, SaveKeys::kActiveSuffix));
             }
         }
-        for (const char* pet : backyard) SetPresenceFlag(store, SaveKeys::PetKey(pet, SaveKeys::kIsOnBackyardSuffix));
+        for (const char* pet : backyard)
+            SetPresenceFlag(store, SaveKeys::PetKey(pet, SaveKeys::kIsOnBackyardSuffix));
         Close();
         Launch();
         Tap(kTitleTapPoint);

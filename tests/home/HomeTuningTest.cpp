@@ -17,7 +17,9 @@ constexpr const char* kGood = R"({
   "panel": {"groomingCost": 25}
 })";
 
-HomeTuning ReadText(const std::string& text) { return HomeTuning::Read(ContentFile::Parse("content/home.json", text)); }
+HomeTuning ReadText(const std::string& text) {
+    return HomeTuning::Read(ContentFile::Parse("content/home.json", text));
+}
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
     return text.replace(text.find(from), from.size(), to);

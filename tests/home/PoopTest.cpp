@@ -15,11 +15,12 @@ namespace {
 
 struct PoopTest : HomeLifeFixture {
     static constexpr Vec2 kPetSpot{-1.0f, -2.6f};
+    static constexpr Vec2 kBunSpot{1.5f, -2.9f};
 
     void SetUp() override {
         EnterHome({"Quillby", "Bun"});
         PlacePet("Quillby", kPetSpot);
-        PlacePet("Bun", {1.5f, -3.2f});
+        PlacePet("Bun", kBunSpot);
         Stats("Bun").curMoodPoints = 0.5f;
         store.SetFloat("Bun_StatusPoints", 0.5f);
     }
@@ -53,7 +54,7 @@ TEST_F(PoopTest, AFullPetFedInTheHousePoopsAfterTheCountdown) {
     FullQuillby();
     store.SetString("CurrentArea", "House");
     feeding().curFood = &Food("Carrot");
-    feeding().DropFood(ScreenOf({2.5f, -3.8f}));
+    feeding().DropFood(ScreenOf(kBunSpot + Vec2{0.0f, 0.3f}));  // Bun eats it at once
     Seconds(1.1f);
     ASSERT_TRUE(poops().canSpawnPoopOnHouse);
     ASSERT_EQ(feeding().petsFullOnHouse, 1);
