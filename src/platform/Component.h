@@ -1,6 +1,8 @@
 // Base of every scene component: behaviour attached to a GameObject, driven by the scene.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/Contact.h"
 
 namespace qb {
@@ -65,6 +67,7 @@ private:
     void RefreshLive();
 
     GameObject* owner_ = nullptr;
+    std::size_t slot_ = 0;  // place in the scene's component list
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -99,6 +99,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
+    bool removed_ = false;  // gone from the scene, freed when the destruction pass ends
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -56,14 +56,14 @@ GameObject* Scene::Resolve(ObjectId id) const {
 
 GameObject* Scene::Find(std::string_view name, bool includeInactive) const {
     for (const auto& o : objects_) {
-        if (o->name() == name && (includeInactive || o->activeInHierarchy())) return o.get();
+        if (!o->removed_ && o->name() == name && (includeInactive || o->activeInHierarchy())) return o.get();
     }
     return nullptr;
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
     for (const auto& o : objects_) {
-        if (o->CompareTag(tag) && o->activeInHierarchy()) return o.get();
+        if (!o->removed_ && o->CompareTag(tag) && o->activeInHierarchy()) return o.get();
     }
     return nullptr;
 }
@@ -71,7 +71,7 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag, bool includeInactive) const {
     std::vector<GameObject*> found;
     for (const auto& o : objects_) {
-        if (o->CompareTag(tag) && (includeInactive || o->activeInHierarchy())) found.push_back(o.get());
+        if (!o->removed_ && o->CompareTag(tag) && (includeInactive || o->activeInHierarchy())) found.push_back(o.get());
     }
     return found;
 }
@@ -79,13 +79,15 @@ std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag, bool includ
 std::vector<GameObject*> Scene::Roots() const {
     std::vector<GameObject*> roots;
     for (const auto& o : objects_) {
-        if (!o->parent()) roots.push_back(o.get());
+        if (!o->removed_ && !o->parent()) roots.push_back(o.get());
     }
     return roots;
 }
 
 void Scene::ForEachObject(const std::function<void(GameObject&)>& visit) const {
-    for (std::size_t i = 0; i < objects_.size(); ++i) visit(*objects_[i]);
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (!objects_[i]->removed_) visit(*objects_[i]);
+    }
 }
 
 template <class Fn>
@@ -175,6 +177,7 @@ void Scene::Quit() {
 }
 
 void Scene::ApplyDestructions() {
+    if (doomed_.empty()) return;
     // OnDestroy may destroy more objects; keep going until nothing is left to remove.
     while (!doomed_.empty()) {
         std::vector<ObjectId> batch;
@@ -184,7 +187,10 @@ void Scene::ApplyDestructions() {
             if (GameObject* o = Resolve(id)) DestroyNow(*o);
         }
     }
+    // One pass each, so removing many objects at once (a floor, the whole scene) stays linear.
     std::erase(components_, nullptr);
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removed_; });
 }
 
 void Scene::DestroyNow(GameObject& object) {
@@ -200,14 +206,12 @@ void Scene::DestroyNow(GameObject& object) {
         if (c->awoken_) c->OnDestroy();
     }
     for (const auto& c : object.components_) {
-        std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+        components_[c->slot_] = nullptr;
         std::erase(pendingStarts_, c.get());
     }
     object.transform().AttachTo(nullptr);
     byId_.erase(object.id());
-    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &object; });
-    std::unique_ptr<GameObject> owned = std::move(*it);
-    objects_.erase(it);
+    object.removed_ = true;
 }
 
 }  // namespace qb

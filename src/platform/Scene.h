@@ -67,7 +67,7 @@ public:
     template <class T>
     T* FindComponent(bool includeInactive = false) const {
         for (const auto& o : objects_) {
-            if (!includeInactive && !o->activeInHierarchy()) continue;
+            if (o->removed_ || (!includeInactive && !o->activeInHierarchy())) continue;
             if (T* c = o->GetComponent<T>()) return c;
         }
         return nullptr;
@@ -87,7 +87,10 @@ private:
     friend class GameObject;
     friend class Component;
 
-    void Register(Component& component) { components_.push_back(&component); }
+    void Register(Component& component) {
+        component.slot_ = components_.size();
+        components_.push_back(&component);
+    }
     void QueueStart(Component& component) { pendingStarts_.push_back(&component); }
     void RunPendingStarts();
     void FixedStep();

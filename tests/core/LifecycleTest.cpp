@@ -107,6 +107,31 @@ TEST(Lifecycle, ObjectRemovedMidUpdateIsSafe) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "v:OnDestroy"), 1);
 }
 
+// Looks for another object while it is being destroyed.
+class Seeker : public Component {
+public:
+    explicit Seeker(GameObject*& found) : found_(found) {}
+
+protected:
+    void OnDestroy() override { found_ = scene().Find("first"); }
+
+private:
+    GameObject*& found_;
+};
+
+TEST(Lifecycle, ObjectsAlreadyGoneInADestructionPassAreNotFound) {
+    GameObject* found = reinterpret_cast<GameObject*>(1);
+    SceneFixture f;
+    GameObject& first = f.scene.CreateObject("first");
+    GameObject& second = f.scene.CreateObject("second");
+    second.AddComponent<Seeker>(found);
+    f.scene.Destroy(first);
+    f.scene.Destroy(second);
+    f.Frames(1);
+    EXPECT_EQ(found, nullptr);
+    EXPECT_TRUE(f.scene.Roots().empty());
+}
+
 TEST(Lifecycle, FramesHoldZeroOneOrTwoStepsAndPauseHoldsThem) {
     SceneFixture f;
     f.Frames(30);  // one second
