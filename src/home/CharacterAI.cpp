@@ -53,9 +53,9 @@ CharacterAI& CharacterAI::AddTo(GameObject& pet, const Parts& parts) {
 }
 
 void CharacterAI::ApplyTuning(const Tuning& tuning) {
-    moveSpeed = tuning.moveSpeed;
-    favFoodMoveSpeed = tuning.favFoodMoveSpeed;
-    wanderSpeed = tuning.wanderSpeed;
+    moveSpeed = tuning.moveSpeed * speedFactor;
+    favFoodMoveSpeed = tuning.favFoodMoveSpeed * speedFactor;
+    wanderSpeed = tuning.wanderSpeed * speedFactor;
     maxWanderdistanceX = tuning.maxWanderdistanceX;
     maxWanderdistanceY = tuning.maxWanderdistanceY;
     minAndMaxIdleTime = tuning.minAndMaxIdleTime;

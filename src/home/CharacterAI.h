@@ -78,6 +78,8 @@ public:
     static CharacterAI& AddTo(GameObject& pet, const Parts& parts);
 
     // --- configuration ---
+    /// This pet kind's multiplier of the shared walking speeds.
+    float speedFactor = 1.0f;
     float moveSpeed = Tuning{}.moveSpeed;
     float favFoodMoveSpeed = Tuning{}.favFoodMoveSpeed;
     float wanderSpeed = Tuning{}.wanderSpeed;

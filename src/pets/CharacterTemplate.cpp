@@ -3,6 +3,7 @@
 #include <string>
 
 #include "home/CharacterAI.h"
+#include "home/HomeLifeSettings.h"
 #include "pets/CharacterScript.h"
 #include "pets/PetArt.h"
 #include "pets/PetCatalogue.h"
@@ -57,6 +58,8 @@ GameObject& Build(Scene& scene, GameObject* parent, const std::shared_ptr<const 
     run.legs = visual.legs;
     run.look = &look;
     run.animator = visual.animator;
+    run.runSpeedFactor = kind.runSpeed;
+    run.jumpFactor = kind.jumpPower;
     stats.runBehaviour = &run;
 
     // The home behaviour too; the stats switch it on when the pet starts at home.
@@ -65,6 +68,8 @@ GameObject& Build(Scene& scene, GameObject* parent, const std::shared_ptr<const 
                                                   .facing = visual.facing,
                                                   .markHeight = extent.max.y * scale + kMarkGap});
     home.SetEnabled(false);
+    home.speedFactor = kind.homeSpeed;
+    if (HomeLifeSettings::i) home.ApplyTuning(HomeLifeSettings::i->pets);  // again, with this kind's pace
     stats.homeBehaviour = &home;
     return root;
 }

@@ -12,6 +12,20 @@ bool IsPlainLetters(std::string_view text) {
     });
 }
 
+constexpr float kLeastFactor = 0.5f;
+constexpr float kMostFactor = 1.5f;
+
+// An optional tuning multiplier of a pet kind: 1 when absent, refused outside its range.
+float Factor(const ContentFile::Value& entry, std::string_view group, std::string_view name) {
+    if (!entry.Has(group) || !entry[group].Has(name)) return 1.0f;
+    const ContentFile::Value value = entry[group][name];
+    const float factor = value.Number();
+    if (!(factor >= kLeastFactor && factor <= kMostFactor)) {
+        value.Fail("expected a multiplier from 0.5 to 1.5");
+    }
+    return factor;
+}
+
 PetKind ReadKind(const ContentFile::Value& entry) {
     PetKind kind;
     const ContentFile::Value id = entry["id"];
@@ -26,6 +40,9 @@ PetKind ReadKind(const ContentFile::Value& entry) {
     std::optional<PetAppearance> appearance = PetAppearance::Read(entry["appearance"], error);
     if (!appearance) throw ContentError(error);
     kind.appearance = *appearance;
+    kind.homeSpeed = Factor(entry, "home", "speed");
+    kind.runSpeed = Factor(entry, "run", "speed");
+    kind.jumpPower = Factor(entry, "run", "jump");
     return kind;
 }
 

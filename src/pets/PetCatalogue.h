@@ -21,11 +21,16 @@ struct PetKind {
     /// Offered as a first pet.
     bool starter = false;
     PetAppearance appearance;
+    /// This kind's character on top of the shared home and run tuning: multipliers of the
+    /// home walking speeds, the run's running speed and the run's jump force.
+    float homeSpeed = 1.0f;
+    float runSpeed = 1.0f;
+    float jumpPower = 1.0f;
 };
 
 /// The file is an object {"pets": [...], "randomCharPrice": N, "maxBackyardCharacters": N}; each pet
-/// has "id", "displayName", "price", an optional "starter" flag and an "appearance". Fields this class
-/// does not know (the home and run tuning of each pet) are left for their readers.
+/// has "id", "displayName", "price", an optional "starter" flag, an "appearance" and optional tuning
+/// multipliers "home": {"speed"} and "run": {"speed", "jump"} (each from 0.5 to 1.5, 1 when absent).
 class PetCatalogue {
 public:
     static constexpr std::string_view kFile = "pets.json";

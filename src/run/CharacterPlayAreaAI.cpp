@@ -52,9 +52,9 @@ void Show(GameObject* object, bool shown) {
 }  // namespace
 
 void CharacterPlayAreaAI::Configure(const RunnerTuning& tuning) {
-    runningSpeed = tuning.runningSpeed;
+    runningSpeed = tuning.runningSpeed * runSpeedFactor;
     boostRunningSpeed = tuning.boostRunningSpeed;
-    jumpForce = tuning.jumpForce;
+    jumpForce = tuning.jumpForce * jumpFactor;
     extraJumps = tuning.extraJumps;
     jumpIntervalDelay = tuning.jumpIntervalDelay;
     gravityScale = tuning.gravityScale;
@@ -316,7 +316,7 @@ void CharacterPlayAreaAI::Damaged() {
     if (CameraScript::i) CameraScript::i->shakeDuration = kHitShakeSeconds;
     if (haptic && IsSettingOn(*services().store, SaveKeys::kVibration)) {
         const bool alive = charScript && charScript->curHitPoints > 0.0f;
-        haptic(alive ? HapticPulse::HeavyImpact : HapticPulse::Warning);
+        haptic(alive ? HapticPulse::Heavy : HapticPulse::Warning);
     }
     ApplyTint(kHurtTint);
     StartInvincibility(InvincibilityTime);

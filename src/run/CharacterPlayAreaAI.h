@@ -10,6 +10,7 @@
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/Haptics.h"
 #include "platform/ObjectId.h"
 #include "platform/PhysicsSystem.h"
 #include "platform/Routine.h"
@@ -24,8 +25,6 @@ class Rigidbody2D;
 class SpriteRenderer;
 class Transform;
 struct Contact;
-
-enum class HapticPulse { HeavyImpact, Warning };
 
 /// Carried by every pet template next to its stats, which switch it on for runs only. The tuning
 /// is applied by the play area before the runner starts.
@@ -60,6 +59,9 @@ public:
     Vec2 spinPivot;
 
     float runningSpeed = 7.0f;
+    /// This pet kind's multipliers of the shared running speed and jump force.
+    float runSpeedFactor = 1.0f;
+    float jumpFactor = 1.0f;
     float defaultRunningSpeed = 7.0f;
     float boostRunningSpeed = 15.0f;
     float jumpForce = 500.0f;

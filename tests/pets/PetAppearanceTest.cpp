@@ -71,6 +71,7 @@ std::optional<PetCatalogue> ParseJson(const nlohmann::json& file, std::string& e
 TEST(PetCatalogue, ReadsEveryFieldAndIgnoresTuningItDoesNotKnow) {
     nlohmann::json file = ValidFile();
     file["pets"][0]["home"] = {{"walkSpeed", 1.5}};
+    file["pets"][0]["run"] = {{"speed", 1.2}};
     file["pets"][0]["appearance"]["proportions"] = {{"headSize", 1.2}};
     file["runTuning"] = {{"gravity", 10}};
     std::string error;
@@ -89,6 +90,9 @@ TEST(PetCatalogue, ReadsEveryFieldAndIgnoresTuningItDoesNotKnow) {
     EXPECT_FLOAT_EQ(kitty.appearance.proportions.headSize, 1.2f);
     EXPECT_FLOAT_EQ(kitty.appearance.proportions.bodyWidth, 1.0f)
         << "missing proportions keep the standard build";
+    EXPECT_FLOAT_EQ(kitty.runSpeed, 1.2f);
+    EXPECT_FLOAT_EQ(kitty.jumpPower, 1.0f) << "a missing multiplier keeps the shared tuning";
+    EXPECT_FLOAT_EQ(kitty.homeSpeed, 1.0f);
     EXPECT_EQ(catalogue->randomCharPrice(), 400);
     EXPECT_EQ(catalogue->maxBackyardCharacters(), 4);
 }
@@ -118,6 +122,8 @@ const BadFile kBadFiles[] = {
          f["pets"][0]["appearance"]["proportions"] = {{"legLength", 2.0}};
      },
      "pets[0].appearance.proportions.legLength: expected a factor from 0.7 to 1.3"},
+    {"jump multiplier out of range", [](auto& f) { f["pets"][0]["run"] = {{"jump", 2.0}}; },
+     "pets[0].run.jump: expected a multiplier from 0.5 to 1.5"},
     {"missing appearance", [](auto& f) { f["pets"][1].erase("appearance"); },
      "pets[1].appearance: is missing"},
     {"missing display name", [](auto& f) { f["pets"][0].erase("displayName"); },

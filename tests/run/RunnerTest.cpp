@@ -147,7 +147,7 @@ TEST_F(Runner, AHitShakesTheCameraAndPlaysTheHapticTheSettingAllows) {
         std::vector<HapticPulse> pulses;
         ai()->haptic = [&](HapticPulse pulse) { pulses.push_back(pulse); };
         ai()->Damaged();
-        EXPECT_EQ(pulses, vibration ? std::vector{HapticPulse::HeavyImpact} : std::vector<HapticPulse>{});
+        EXPECT_EQ(pulses, vibration ? std::vector{HapticPulse::Heavy} : std::vector<HapticPulse>{});
         EXPECT_EQ(ai()->head->color, CharacterPlayAreaAI::kHurtTint);
         flow->StartMainMenu();
         Frames(1);
