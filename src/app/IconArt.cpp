@@ -6,6 +6,7 @@
 #include "platform/Painter.h"
 #include "platform/Palette.h"
 #include "platform/SpriteLibrary.h"
+#include "platform/Sticker.h"
 
 namespace qb {
 namespace {
@@ -25,33 +26,8 @@ constexpr Color kApple = Color::Hex(0xFF6F6F);
 constexpr Color kRoof = Color::Hex(0xF7855E);
 constexpr Color kGearHub = Palette::kPanelEdge;
 
-/// One coloured piece of an icon; the outline goes round the union of all pieces.
-struct Piece {
-    Shape shape;
-    Paint paint;
-    bool shine = false;     ///< a soft light along the piece's top edge
-    bool outlined = false;  ///< a thinner ink line round the piece itself, inside the sticker
-};
-
-/// Paints the pieces as one sticker: shadow, ink outline round the union, then the fills in order.
-void Sticker(Painter& p, float imageSize, const std::vector<Piece>& pieces) {
-    CoverageMask silhouette;
-    for (const Piece& piece : pieces) {
-        silhouette.Unite(p.FillCoverage(piece.shape));
-        silhouette.Unite(p.StrokeCoverage(piece.shape, kOutline * 2.0f));
-    }
-    p.DropShadow(silhouette, {0.0f, std::round(imageSize * kShadowDrop)},
-                 static_cast<int>(std::max(1.0f, imageSize * kShadowBlur)), Palette::kShadow);
-    p.FillMask(silhouette, Palette::kInk);
-    for (const Piece& piece : pieces) {
-        p.Fill(piece.shape, piece.paint);
-        if (piece.shine) {
-            p.InnerHighlight(piece.shape, {0.0f, std::max(1.0f, imageSize * 0.025f)}, 1,
-                             Palette::kShine.WithAlpha(kShineAlpha));
-        }
-        if (piece.outlined) p.Stroke(piece.shape, kInnerOutline, Palette::kInk);
-    }
-}
+using Piece = StickerPiece;
+constexpr StickerStyle kIconStyle{kOutline, kInnerOutline, kShadowDrop, kShadowBlur, kShineAlpha};
 
 /// A top-lit fill between two heights of the grid.
 Paint Lit(const Color& color, float top, float bottom) {
@@ -194,7 +170,7 @@ PixelImage IconArt::Draw(Icon icon, int size) {
     constexpr float kInset = 0.06f;
     p.Translate({pixels * kInset, pixels * kInset * 0.6f});
     p.Scale(pixels * (1.0f - 2.0f * kInset) / kGrid);
-    Sticker(p, pixels, Pieces(icon));
+    PaintSticker(p, pixels, Pieces(icon), kIconStyle);
     return image;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Painter.h"
 #include "platform/Palette.h"
 #include "platform/SpriteLibrary.h"
+#include "platform/Sticker.h"
 
 namespace qb {
 namespace {
@@ -45,15 +46,8 @@ constexpr Color kBerry = Color::Hex(0xFF5468);
 constexpr Color kSeed = Color::Hex(0xFFE9A6);
 constexpr Color kSprinkles[] = {Palette::kSky, Palette::kGold, Palette::kMint};
 
-/// One painted piece of a food. Body pieces make the silhouette the ink outline goes round; detail
-/// pieces (seeds, eyes, gloss, thin stalks) are painted on top without widening it.
-struct Piece {
-    Shape shape;
-    Paint paint;
-    bool shine = false;  ///< a soft light along the piece's top edge
-    bool seam = false;   ///< a thin ink line round the piece, inside the sticker
-    bool detail = false;
-};
+using Piece = StickerPiece;
+constexpr StickerStyle kFoodStyle{kOutline, kSeam, kShadowDrop, kShadowBlur, kRimShine};
 
 Piece Detail(Shape shape, Paint paint) {
     return {std::move(shape), std::move(paint), false, false, true};
@@ -70,27 +64,6 @@ Paint Lit(const Color& color, float top, float bottom) {
 Shape Rounded(std::initializer_list<Vec2> corners, float radius) {
     const std::vector<Vec2> points(corners);
     return Shape::FromPath(Path::RoundedPolygon(points, radius));
-}
-
-/// Paints the pieces as one sticker: shadow, ink outline round the body pieces, then every piece in order.
-void Sticker(Painter& p, float imageSize, const std::vector<Piece>& pieces) {
-    CoverageMask silhouette;
-    for (const Piece& piece : pieces) {
-        if (piece.detail) continue;
-        silhouette.Unite(p.FillCoverage(piece.shape));
-        silhouette.Unite(p.StrokeCoverage(piece.shape, kOutline * 2.0f));
-    }
-    p.DropShadow(silhouette, {0.0f, std::round(imageSize * kShadowDrop)},
-                 static_cast<int>(std::max(1.0f, imageSize * kShadowBlur)), Palette::kShadow);
-    p.FillMask(silhouette, Palette::kInk);
-    for (const Piece& piece : pieces) {
-        p.Fill(piece.shape, piece.paint);
-        if (piece.shine) {
-            p.InnerHighlight(piece.shape, {0.0f, std::max(1.0f, imageSize * 0.025f)}, 1,
-                             Palette::kShine.WithAlpha(kRimShine));
-        }
-        if (piece.seam) p.Stroke(piece.shape, kSeam, Palette::kInk);
-    }
 }
 
 std::vector<Piece> Drumstick() {
@@ -292,7 +265,7 @@ PixelImage FoodArt::Draw(Look look, int size) {
     const float pixels = static_cast<float>(size);
     p.Translate({pixels * kInset, pixels * kInset * 0.6f});
     p.Scale(pixels * (1.0f - 2.0f * kInset) / kGrid);
-    Sticker(p, pixels, Pieces(look));
+    PaintSticker(p, pixels, Pieces(look), kFoodStyle);
     return image;
 }
 
