@@ -157,8 +157,9 @@ void Scene::FixedStep() {
 
 void Scene::DeliverTap() {
     const Input& input = services_.input;
-    if (!input.PointerPressedThisFrame()) return;
-    if (interfaceStage_ && interfaceStage_()) return;
+    const bool pressed = input.PointerPressedThisFrame();
+    const bool taken = interfaceStage_ && interfaceStage_(pressed);
+    if (!pressed || taken) return;
     if (input.IsPointerOverInterface() || !services_.physics || !mainCamera_) return;
     GameObject* hit = services_.physics->PickObjectAt(mainCamera_->ScreenToWorld(input.PointerPosition()));
     if (!hit) return;

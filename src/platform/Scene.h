@@ -27,8 +27,8 @@ using ObjectTemplate = std::function<GameObject&(Scene&, GameObject* parent)>;
 ///   3. Physics steps of 0.02 s, as many as the accumulated scaled time holds (0, 1 or 2 at 30 fps,
 ///      at most 5): pending Starts, FixedUpdate of every live component in creation order, then
 ///      the physics world steps and delivers its contacts.
-///   4. The interface handles the pointer (buttons), then a press that no interface element took
-///      goes to OnTapped of the object under it.
+///   4. The interface handles the pointer and typing (presses, releases on buttons, text fields),
+///      then a press that no interface element took goes to OnTapped of the object under it.
 ///   5. Update of every live component, in creation order.
 ///   6. Routines waiting for a frame, for time or for a condition resume, in start order.
 ///   7. Tweens advance.
@@ -75,8 +75,9 @@ public:
 
     Camera* mainCamera() const { return mainCamera_; }
     void SetMainCamera(Camera* camera) { mainCamera_ = camera; }
-    /// The interface's pointer handling, run in step 4; returns true when it took the press.
-    void SetInterfaceStage(std::function<bool()> stage) { interfaceStage_ = std::move(stage); }
+    /// The interface's input handling, run in step 4 of every frame with whether a press began in
+    /// it; returns true when it took that press.
+    void SetInterfaceStage(std::function<bool(bool pressBegan)> stage) { interfaceStage_ = std::move(stage); }
 
     void Tick(float frameSeconds);
     void FinishFrame();
@@ -109,7 +110,7 @@ private:
     std::vector<Component*> pendingStarts_;
     std::vector<ObjectId> doomed_;
     Camera* mainCamera_ = nullptr;
-    std::function<bool()> interfaceStage_;
+    std::function<bool(bool)> interfaceStage_;
     float stepAccumulator_ = 0.0f;
     bool tearingDown_ = false;
 };

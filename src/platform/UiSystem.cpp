@@ -115,16 +115,14 @@ void UiSystem::Attach(Scene& scene) {
     scene_ = &scene;
     held_.reset();
     focusedField_ = {};
-    scene.SetInterfaceStage([this] { return HandlePress(); });
+    scene.SetInterfaceStage([this](bool pressBegan) { return HandleFrame(pressBegan); });
     scene.services().input.SetInterfaceHitTest([this](Vec2 point) { return IsOverInterface(point); });
-    frameLoop_ = scene.routines().Start(FrameLoop());
 }
 
 void UiSystem::Detach() {
     if (!scene_) return;
     scene_->SetInterfaceStage(nullptr);
     scene_->services().input.SetInterfaceHitTest(nullptr);
-    scene_->routines().Stop(frameLoop_);
     scene_ = nullptr;
 }
 
@@ -242,12 +240,11 @@ bool UiSystem::HandlePress() {
     return true;
 }
 
-Routine UiSystem::FrameLoop() {
-    for (;;) {
-        co_await NextFrame();
-        FinishHeldButton();
-        DeliverTyping();
-    }
+bool UiSystem::HandleFrame(bool pressBegan) {
+    const bool taken = pressBegan && HandlePress();
+    FinishHeldButton();
+    DeliverTyping();
+    return taken;
 }
 
 void UiSystem::FinishHeldButton() {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/ObjectId.h"
-#include "platform/Routine.h"
 #include "platform/UiControl.h"
 #include "platform/Vec2.h"
 
@@ -42,9 +41,9 @@ public:
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
-    /// Takes the scene's interface stage and the input's interface hit test, and starts a routine
-    /// that finishes taps and delivers typing each frame. Attach to the next scene once the old
-    /// one is gone; Detach first when the UiSystem goes before its scene.
+    /// Takes the scene's interface stage (presses, releases and typing, every frame) and the
+    /// input's interface hit test. Attach to the next scene once the old one is gone; Detach first
+    /// when the UiSystem goes before its scene.
     void Attach(Scene& scene);
     void Detach();
     /// Sprite sizes, for images that keep their aspect; without them such images fill their rect.
@@ -76,14 +75,14 @@ private:
     UiControl* ControlAt(Vec2 point) const;
     InputField* FocusedField() const;
 
+    /// The scene's interface stage: a new press, then releases on held buttons and typing.
+    bool HandleFrame(bool pressBegan);
     bool HandlePress();
-    Routine FrameLoop();
     void FinishHeldButton();
     void DeliverTyping();
 
     Scene* scene_ = nullptr;
     const SpriteLibrary* sprites_ = nullptr;
-    RoutineHandle frameLoop_;
     std::optional<HeldButton> held_;
     ObjectId focusedField_;
 };

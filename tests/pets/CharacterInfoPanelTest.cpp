@@ -141,8 +141,9 @@ TEST_F(CharacterInfoPanelTest, RenamingChangesOnlyTheGivenNameStoredAsTyped) {
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t n = 0; n < after.size(); ++n) {
         EXPECT_EQ(after[n].first, before[n].first);
-        if (after[n].first != "Quillby_GivenName")
+        if (after[n].first != "Quillby_GivenName") {
             EXPECT_EQ(after[n].second, before[n].second) << after[n].first;
+        }
     }
 
     // An empty or blank name keeps the old one.
