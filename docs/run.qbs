@@ -8,7 +8,9 @@ set Quillby_Active int 0
 set HighScore int 148
 set Coins int 120
 tap 540 1500
-press playButton
+wait 1
+tap-object Quillby
+press startJumping
 frames 20
 tap 540 1300
 frames 8

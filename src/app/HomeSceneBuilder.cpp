@@ -56,8 +56,6 @@ constexpr Vec2 kRoundLarge{190.0f, 190.0f};
 constexpr float kBottomRowLift = 100.0f;  // room under the bottom buttons for their captions
 constexpr float kBottomRowSpacing = 250.0f;
 constexpr float kPlayButtonLift = 400.0f;
-constexpr float kPlayButtonTop = 210.0f;
-constexpr Vec2 kPlayButton{300.0f, 130.0f};
 constexpr Vec2 kWideButton{440.0f, 160.0f};
 constexpr Vec2 kDialogButton{360.0f, 150.0f};
 constexpr float kDialogButtonLift = 60.0f;
@@ -215,12 +213,6 @@ void HomeSceneBuilder::BuildHome() {
         });
     }
     flow_.houseButton->gameObject().SetActive(false);
-
-    // Until the pet panel offers a run, the home starts one itself; it sits up on the wall, off the
-    // floor where the pets stand.
-    Bind(kit_.TextButton("playButton", root, Place::At({1.0f, 0.0f}, {-kMargin, kPlayButtonTop}, kPlayButton), "Play",
-                         Face::Gold, Icon::Play),
-         [](GameStateManager& flow) { flow.PlayArea(); });
 
     flow_.lowerUiToggle =
         &kit_.TextButton("lowerUiToggle", root, Place::At({1.0f, 1.0f}, {-kMargin, -kPlayButtonLift}, kPromptButton),

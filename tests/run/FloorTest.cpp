@@ -56,7 +56,8 @@ TEST_F(Tower, HoldsAtMostEightFloorsDroppingTheOldestFirst) {
 }
 
 TEST_F(Tower, FloorSetsUnlockByScoreOnePerFrameAndRunStartRestoresTheBasePool) {
-    Press("playButton");
+    flow->PlayArea();  // as the pet panel's start control does
+    Frames(1);
     flow->StartMainMenu();
     Frames(1);
     const std::shared_ptr<Floor> shared = area().floors.front();
@@ -64,7 +65,8 @@ TEST_F(Tower, FloorSetsUnlockByScoreOnePerFrameAndRunStartRestoresTheBasePool) {
     area().floorSet = {FloorSet{0, {Entry(other, 2)}}, FloorSet{10, {shared}}};
     const std::size_t base = area().floors.size();
 
-    Press("playButton");  // the first frame unlocks the threshold-0 set
+    flow->PlayArea();  // as the pet panel's start control does
+    Frames(1);         // the first frame unlocks the threshold-0 set
     EXPECT_EQ(area().curFloorSet, 1);
     // The entry listed in the base pool and in a set is missing until its set unlocks.
     EXPECT_EQ(area().floors.size(), base - 1 + 1);

@@ -116,7 +116,8 @@ struct RunFixture : ::testing::Test {
 
     /// Starts a run from the home and lets the runner land on the initial floor.
     void StartRun() {
-        Press("playButton");
+        flow->PlayArea();  // as the pet panel's start control does
+        Frames(1);
         ASSERT_NE(runner(), nullptr);
         ASSERT_TRUE(FramesUntil([&] { return ai()->isGrounded; }, 60)) << "the runner never landed";
     }

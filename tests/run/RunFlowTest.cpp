@@ -25,7 +25,8 @@ TEST_F(RunFlow, StartingPlacesTheRunnerOnTheInitialFloorWithTheTowerAbove) {
 }
 
 TEST_F(RunFlow, TheDeathLineWaitsItsDelayThenRises) {
-    Press("playButton");
+    flow->PlayArea();  // as the pet panel's start control does
+    Frames(1);
     const float start = DeathLineY();
     const float delay = static_cast<float>(MovingDeath::i->spawnDelay);
     Seconds(delay - 0.2f);
@@ -39,7 +40,8 @@ TEST_F(RunFlow, TheDeathLineWaitsItsDelayThenRises) {
     area().RemoveCurrentChar();
     Frames(1);
     flow->StartMainMenu();
-    Press("playButton");
+    flow->PlayArea();  // as the pet panel's start control does
+    Frames(1);
     EXPECT_FLOAT_EQ(DeathLineY(), start);
     EXPECT_FALSE(MovingDeath::i->moveNow);
 }

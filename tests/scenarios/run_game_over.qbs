@@ -7,7 +7,9 @@ set Quillby int 0
 set Quillby_Active int 0
 set Coins int 150
 tap 540 1500
-press playButton
+wait 1
+tap-object Quillby
+press startJumping
 frames 20
 tap 540 1300
 frames 8

@@ -1,4 +1,4 @@
-# A run from the home's play button: the run screens, the runner on the tower, and the death line
+# A run from the pet panel: the run screens, the runner on the tower, and the death line
 # still for its delay of 3 seconds, then rising.
 set DoneWithAgreement int 0
 set StartingCharacter int 0
@@ -6,7 +6,9 @@ frames 1
 set Quillby int 0
 set Quillby_Active int 0
 tap 540 1500
-press playButton
+wait 1
+tap-object Quillby
+press startJumping
 expect state {"gameState": "playMode", "canvases": ["playAreaUI", "playAreaCharInfo"], "objects": ["playArea", "playAreaBG", "movingShadowHazard"]}
 expect objects Characters {"objects": [{"name": "Quillby"}]}
 expect objects Ground {"objects": [{"name": "GroundTrigger"}]}

@@ -1,11 +1,15 @@
-# A run (started from the home's temporary play button) pauses and resumes by the back key and the
+# A run (started from the pet panel) pauses and resumes by the back key and the
 # pause menu; the pause menu's home button restores time.
 # The agreement and the starting pet are behind us (pets_first_launch.qbs plays them).
 set DoneWithAgreement int 0
 set StartingCharacter int 0
+set Quillby int 0
+set Quillby_Active int 0
 frames 1
 tap 540 1500
-press playButton
+wait 1
+tap-object Quillby
+press startJumping
 expect state {"gameState": "playMode", "canvases": ["playAreaUI", "playAreaCharInfo"], "objects": ["playArea"], "timeScale": 1}
 expect-not state {"canvases": ["mainMenu"]}
 expect-not controls {"controls": [{"name": "addCoinButton"}]}

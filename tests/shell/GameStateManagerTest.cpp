@@ -272,7 +272,7 @@ TEST_F(GameStateManagerTest, BackKeyAtHome) {
 
 TEST_F(GameStateManagerTest, BackKeyInARunPausesAndResumesButNotOnTheGameOverScreen) {
     EnterHome();
-    Press("playButton");
+    StartRunAsThePetPanelDoes();
     Back();
     EXPECT_TRUE(Drawn(flow->PauseMenu));
     EXPECT_EQ(services.time.timeScale, 0.0f);
@@ -302,7 +302,7 @@ TEST_F(GameStateManagerTest, ARunReplacesTheHomeAndGoingHomeRestoresIt) {
     bool homeHiddenAtRunEvent = false;
     Flow::OnSwitchMenu.Subscribe([&] { ++switches; });
     Flow::OnPlayArea.Subscribe([&] { ++runs; homeHiddenAtRunEvent = !Drawn(flow->mainMenu); });
-    Press("playButton");
+    StartRunAsThePetPanelDoes();
 
     EXPECT_EQ(flow->gameState, GameState::playMode);
     EXPECT_EQ(switches, 1);
@@ -346,7 +346,7 @@ TEST_F(GameStateManagerTest, RespawningRemovesThePetsThenSpawnsTheActiveOnes) {
 
 TEST_F(GameStateManagerTest, PausingStopsScaledTimeAndTheHomeButtonRestoresIt) {
     EnterHome();
-    Press("playButton");
+    StartRunAsThePetPanelDoes();
     Press("pauseButton");
     EXPECT_EQ(services.time.timeScale, 0.0f);
     Press("resumeButton");
@@ -368,7 +368,7 @@ TEST_F(GameStateManagerTest, QuittingFromTheExitMenu) {
 struct GameOverDelay : GameStateManagerTest {
     GameOverDelay() {
         EnterHome();
-        Press("playButton");
+        StartRunAsThePetPanelDoes();
     }
 };
 

@@ -69,6 +69,11 @@ struct GameSceneHost {
         ASSERT_TRUE(button->Click()) << name << " is not usable";
         Frames(1);
     }
+    /// Into a run, as the pet info panel's start control does.
+    void StartRunAsThePetPanelDoes() {
+        flow->PlayArea();
+        Frames(1);
+    }
     /// A finger down and up at the reference point, over two frames.
     void Tap(Vec2 point) {
         services.input.FingerDown(0, point);
