@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "app/HomeSceneBuilder.h"
-#include "app/RunSceneBuilder.h"
+#include "app/scenes/HomeSceneBuilder.h"
+#include "app/scenes/RunSceneBuilder.h"
 #include "pets/CharacterScript.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"

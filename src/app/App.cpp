@@ -5,7 +5,7 @@
 #include <iostream>
 #include <thread>
 
-#include "app/ScriptDriver.h"
+#include "app/driver/ScriptDriver.h"
 #include "platform/AudioMixer.h"
 #include "platform/Clock.h"
 #include "platform/DrawList.h"

@@ -1,6 +1,6 @@
 #include "app/GameSession.h"
 
-#include "app/SceneBuilder.h"
+#include "app/scenes/SceneBuilder.h"
 
 namespace qb {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/JsonMatch.h"
+#include "app/driver/JsonMatch.h"
 #include "app/LaunchOptions.h"
 
 namespace qb::test {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "../support/GameSceneHost.h"
-#include "app/DecorationSceneBuilder.h"
+#include "app/scenes/DecorationSceneBuilder.h"
 #include "decoration/Decoration.h"
 #include "decoration/DecorationUIManager.h"
 #include "platform/Canvas.h"

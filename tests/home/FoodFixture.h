@@ -7,7 +7,7 @@
 #include <string>
 
 #include "../support/GameSceneHost.h"
-#include "app/FoodSceneBuilder.h"
+#include "app/scenes/FoodSceneBuilder.h"
 #include "home/FoodDataManager.h"
 #include "home/FoodShopManager.h"
 #include "platform/Log.h"

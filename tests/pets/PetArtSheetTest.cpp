@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneryArt.h"
+#include "app/art/SceneryArt.h"
 #include "pets/PetArt.h"
 #include "pets/PetCatalogue.h"
 #include "pets/PetVisualBuilder.h"

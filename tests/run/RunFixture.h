@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "app/HomeSceneBuilder.h"
-#include "app/RunSceneBuilder.h"
+#include "app/scenes/HomeSceneBuilder.h"
+#include "app/scenes/RunSceneBuilder.h"
 #include "pets/CharacterScript.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Button.h"

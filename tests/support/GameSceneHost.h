@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/HomeSceneBuilder.h"
+#include "app/scenes/HomeSceneBuilder.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/ContentFile.h"

@@ -1,8 +1,8 @@
-#include "app/RunSceneBuilder.h"
+#include "app/scenes/RunSceneBuilder.h"
 
 #include <nlohmann/json.hpp>
 
-#include "app/UiKit.h"
+#include "app/scenes/UiKit.h"
 #include "pets/CharacterDataManager.h"
 #include "pets/CharacterScript.h"
 #include "platform/BoxCollider2D.h"

@@ -1,10 +1,10 @@
-#include "app/TitleScreensBuilder.h"
+#include "app/scenes/TitleScreensBuilder.h"
 
 #include <string>
 
-#include "app/PetScreensArt.h"
-#include "app/SceneryArt.h"
-#include "app/UiKit.h"
+#include "app/art/PetScreensArt.h"
+#include "app/art/SceneryArt.h"
+#include "app/scenes/UiKit.h"
 #include "pets/CharacterDataManager.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"

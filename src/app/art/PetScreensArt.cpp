@@ -1,4 +1,4 @@
-#include "app/PetScreensArt.h"
+#include "app/art/PetScreensArt.h"
 
 #include <cmath>
 

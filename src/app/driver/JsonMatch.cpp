@@ -1,4 +1,4 @@
-#include "app/JsonMatch.h"
+#include "app/driver/JsonMatch.h"
 
 namespace qb {
 

@@ -1,4 +1,4 @@
-#include "app/EntryCounter.h"
+#include "app/demo/EntryCounter.h"
 
 #include <string>
 

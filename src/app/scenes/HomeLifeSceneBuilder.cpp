@@ -1,8 +1,8 @@
-#include "app/HomeLifeSceneBuilder.h"
+#include "app/scenes/HomeLifeSceneBuilder.h"
 
 #include <string>
 
-#include "app/UiKit.h"
+#include "app/scenes/UiKit.h"
 #include "audiofx/EffectArt.h"
 #include "home/FeedingManager.h"
 #include "home/FoodDataManager.h"

@@ -1,4 +1,4 @@
-#include "app/IconArt.h"
+#include "app/art/IconArt.h"
 
 #include <cmath>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "app/PetShopBuilder.h"
+#include "app/scenes/PetShopBuilder.h"
 
 #include <string>
 
-#include "app/PetScreensArt.h"
-#include "app/UiKit.h"
+#include "app/art/PetScreensArt.h"
+#include "app/scenes/UiKit.h"
 #include "pets/CharacterDataManager.h"
 #include "pets/CharacterSpawner.h"
 #include "pets/CharacterTemplate.h"

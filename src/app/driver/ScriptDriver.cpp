@@ -1,4 +1,4 @@
-#include "app/ScriptDriver.h"
+#include "app/driver/ScriptDriver.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/App.h"
-#include "app/JsonMatch.h"
+#include "app/driver/JsonMatch.h"
 #include "platform/AudioMixer.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"

@@ -1,4 +1,4 @@
-#include "app/FoodSceneBuilder.h"
+#include "app/scenes/FoodSceneBuilder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/UiKit.h"
+#include "app/scenes/UiKit.h"
 #include "audiofx/EffectArt.h"
 #include "audiofx/ParticleEffectsManager.h"
 #include "audiofx/TapEffect.h"

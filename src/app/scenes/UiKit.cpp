@@ -1,4 +1,4 @@
-#include "app/UiKit.h"
+#include "app/scenes/UiKit.h"
 
 #include "platform/Button.h"
 #include "platform/Canvas.h"

@@ -1,4 +1,4 @@
-#include "app/SceneryArt.h"
+#include "app/art/SceneryArt.h"
 
 #include <cmath>
 #include <iterator>

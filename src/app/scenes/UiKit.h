@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/IconArt.h"
+#include "app/art/IconArt.h"
 #include "platform/Color.h"
 #include "platform/Palette.h"
 #include "platform/Vec2.h"

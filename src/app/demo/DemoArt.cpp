@@ -1,4 +1,4 @@
-#include "app/DemoArt.h"
+#include "app/demo/DemoArt.h"
 
 #include <cmath>
 

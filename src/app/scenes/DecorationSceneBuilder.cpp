@@ -1,4 +1,4 @@
-#include "app/DecorationSceneBuilder.h"
+#include "app/scenes/DecorationSceneBuilder.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/IconArt.h"
-#include "app/UiKit.h"
+#include "app/art/IconArt.h"
+#include "app/scenes/UiKit.h"
 #include "decoration/Decoration.h"
 #include "decoration/DecorationArt.h"
 #include "decoration/DecorationCatalogue.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "app/UiKit.h"
+#include "app/scenes/UiKit.h"
 #include "platform/ContentFile.h"
 
 namespace qb {

@@ -1,4 +1,4 @@
-#include "app/CritterDropper.h"
+#include "app/demo/CritterDropper.h"
 
 #include "platform/Camera.h"
 #include "platform/CircleCollider2D.h"

@@ -1,10 +1,10 @@
-#include "app/DemoScene.h"
+#include "app/demo/DemoScene.h"
 
 #include <algorithm>
 
-#include "app/CritterDropper.h"
-#include "app/DemoArt.h"
-#include "app/EntryCounter.h"
+#include "app/demo/CritterDropper.h"
+#include "app/demo/DemoArt.h"
+#include "app/demo/EntryCounter.h"
 #include "app/GameSession.h"
 #include "platform/AudioMixer.h"
 #include "platform/BoxCollider2D.h"
