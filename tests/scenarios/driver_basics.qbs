@@ -4,6 +4,10 @@ expect state {"frame": 3, "timeScale": 1}
 set Coins int 250
 set Name string Pip <b>the</b> "brave"
 set Volume float 0.5
+# a key with spaces is written in double quotes; get takes the rest of the line either way
+set "Starry Window_Bought" int 0
+expect get "Starry Window_Bought" {"type": "int", "value": 0}
+expect get Starry Window_Bought {"value": 0}
 expect get Coins {"type": "int", "value": 250}
 expect get Name {"type": "string", "value": "Pip <b>the</b> \"brave\""}
 expect get Volume {"type": "float", "value": 0.5}

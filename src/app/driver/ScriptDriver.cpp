@@ -47,6 +47,27 @@ bool ParseNumber(const std::string& text, Number& value) {
 
 json Vec(Vec2 v) { return json::array({v.x, v.y}); }
 
+/// A key at the start of `text`: in double quotes when it holds spaces, else the first word. Sets
+/// `after` to the text that follows it; returns an error message, or nothing.
+std::string TakeKey(const std::string& text, std::string& key, std::string& after) {
+    std::size_t end = 0;
+    if (text.starts_with('"')) {
+        const auto close = text.find('"', 1);
+        if (close == std::string::npos) return "the key " + text + " has no closing quote";
+        key = text.substr(1, close - 1);
+        end = close + 1;
+        if (end < text.size() && text[end] != ' ' && text[end] != '\t')
+            return "a space must follow the key's closing quote";
+    } else {
+        end = std::min(text.find_first_of(" \t"), text.size());
+        key = text.substr(0, end);
+    }
+    if (key.empty()) return "the key is empty";
+    const auto next = text.find_first_not_of(" \t", end);
+    after = next == std::string::npos ? "" : text.substr(next);
+    return {};
+}
+
 }  // namespace
 
 ScriptDriver::ScriptDriver(App& app, std::ostream& out) : app_(app), out_(out) {
@@ -64,9 +85,12 @@ ScriptDriver::ScriptDriver(App& app, std::ostream& out) : app_(app), out_(out) {
     Register("relaunch", bind(&ScriptDriver::Relaunch));
     Register("press", bind(&ScriptDriver::Press));
     Register("controls", bind(&ScriptDriver::Controls));
-    Register("tap", bind(&ScriptDriver::Tap));
+    Register("tap", [this](const Args& a, json& r) { return TapPoint(a, Touching::TwoFrames, r); });
+    Register("click", [this](const Args& a, json& r) { return TapPoint(a, Touching::OneFrame, r); });
     Register("tap-object", bind(&ScriptDriver::TapObject));
-    Register("tap-control", bind(&ScriptDriver::TapControl));
+    Register("tap-control", [this](const Args& a, json& r) { return TapControl(a, Touching::TwoFrames, r); });
+    Register("click-control",
+             [this](const Args& a, json& r) { return TapControl(a, Touching::OneFrame, r); });
     Register("back", bind(&ScriptDriver::Back));
     Register("enter", bind(&ScriptDriver::Enter));
     Register("screenshot", bind(&ScriptDriver::Screenshot));
@@ -133,8 +157,14 @@ std::string ScriptDriver::Wait(const Args& args, json& result) {
 
 std::string ScriptDriver::Get(const Args& args, json& result) {
     if (args.rest.empty()) return "get needs a key";
-    const auto value = app_.store().Get(args.rest);
-    result = {{"key", args.rest}};
+    // The whole rest of the line is the key, so quotes are needed only to match set.
+    std::string key = args.rest, after;
+    if (key.starts_with('"')) {
+        if (std::string error = TakeKey(args.rest, key, after); !error.empty()) return "get: " + error;
+        if (!after.empty()) return "get: nothing may follow the quoted key";
+    }
+    const auto value = app_.store().Get(key);
+    result = {{"key", key}};
     if (!value) {
         result["absent"] = true;
     } else {
@@ -144,13 +174,17 @@ std::string ScriptDriver::Get(const Args& args, json& result) {
 }
 
 std::string ScriptDriver::Set(const Args& args, json& result) {
-    if (args.words.size() < 2) return "set needs KEY int|float|string VALUE";
-    const std::string& key = args.words[0];
-    const std::string& type = args.words[1];
+    constexpr const char* kUsage =
+        "set needs KEY int|float|string VALUE (a KEY with spaces in double quotes)";
+    if (args.rest.empty()) return kUsage;
+    std::string key, afterKey;
+    if (std::string error = TakeKey(args.rest, key, afterKey); !error.empty()) return "set: " + error;
+    const auto typeEnd = std::min(afterKey.find_first_of(" \t"), afterKey.size());
+    const std::string type = afterKey.substr(0, typeEnd);
+    if (type.empty()) return kUsage;
     // The value is the rest of the line after the type, so strings may hold spaces.
-    const auto typeAt = args.rest.find(type, key.size());
-    const auto valueAt = args.rest.find_first_not_of(" \t", typeAt + type.size());
-    const std::string value = valueAt == std::string::npos ? "" : args.rest.substr(valueAt);
+    const auto valueAt = afterKey.find_first_not_of(" \t", typeEnd);
+    const std::string value = valueAt == std::string::npos ? "" : afterKey.substr(valueAt);
     KeyValueStore& store = app_.store();
     if (type == "int") {
         std::int32_t v = 0;
@@ -249,22 +283,22 @@ std::string ScriptDriver::Controls(const Args&, json& result) {
     return {};
 }
 
-void ScriptDriver::TapAt(Vec2 point, json& result) {
+void ScriptDriver::TapAt(Vec2 point, Touching touching, json& result) {
     Input& input = app_.session().services().input;
     input.FingerDown(0, point);
-    app_.RunFrames(1);
+    if (touching == Touching::TwoFrames) app_.RunFrames(1);
     input.FingerUp(0, point);
     app_.RunFrames(1);
-    result["tapped"] = Vec(point);
-    result["frames"] = 2;
+    result[touching == Touching::TwoFrames ? "tapped" : "clicked"] = Vec(point);
+    result["frames"] = touching == Touching::TwoFrames ? 2 : 1;
 }
 
-std::string ScriptDriver::Tap(const Args& args, json& result) {
+std::string ScriptDriver::TapPoint(const Args& args, Touching touching, json& result) {
     float x = 0, y = 0;
     if (args.words.size() != 2 || !ParseNumber(args.words[0], x) || !ParseNumber(args.words[1], y)) {
-        return "tap needs X Y in reference pixels (1080 x 1920)";
+        return "tap and click need X Y in reference pixels (1080 x 1920)";
     }
-    TapAt({x, y}, result);
+    TapAt({x, y}, touching, result);
     return {};
 }
 
@@ -274,17 +308,17 @@ std::string ScriptDriver::TapObject(const Args& args, json& result) {
     GameObject* object = scene.Find(args.rest);
     if (!object) return "no active object named '" + args.rest + "'";
     if (!scene.mainCamera()) return "tap-object needs a main camera in the scene";
-    TapAt(scene.mainCamera()->WorldToScreen(object->transform().position()), result);
+    TapAt(scene.mainCamera()->WorldToScreen(object->transform().position()), Touching::TwoFrames, result);
     result["object"] = args.rest;
     return {};
 }
 
-std::string ScriptDriver::TapControl(const Args& args, json& result) {
-    if (args.rest.empty()) return "tap-control needs a control name";
+std::string ScriptDriver::TapControl(const Args& args, Touching touching, json& result) {
+    if (args.rest.empty()) return "tap-control and click-control need a control name";
     UiControl* control = app_.session().ui().FindControl(args.rest);
     if (!control) return "no control named '" + args.rest + "'";
     if (!control->IsShown()) return "control '" + args.rest + "' is not shown";
-    TapAt(UiRect::PlacementOf(control->gameObject()).Screen().center(), result);
+    TapAt(UiRect::PlacementOf(control->gameObject()).Screen().center(), touching, result);
     result["control"] = args.rest;
     return {};
 }

@@ -48,15 +48,18 @@ private:
     std::string Relaunch(const Args& args, nlohmann::json& result);
     std::string Press(const Args& args, nlohmann::json& result);
     std::string Controls(const Args& args, nlohmann::json& result);
-    std::string Tap(const Args& args, nlohmann::json& result);
+    /// A finger down in one frame and up in the next (a tap), or down and up within one frame (a
+    /// quick click or a trackpad tap).
+    enum class Touching { TwoFrames, OneFrame };
+    std::string TapPoint(const Args& args, Touching touching, nlohmann::json& result);
     std::string TapObject(const Args& args, nlohmann::json& result);
-    std::string TapControl(const Args& args, nlohmann::json& result);
+    std::string TapControl(const Args& args, Touching touching, nlohmann::json& result);
     std::string Back(const Args& args, nlohmann::json& result);
     std::string Enter(const Args& args, nlohmann::json& result);
     std::string Screenshot(const Args& args, nlohmann::json& result);
     std::string Audio(const Args& args, nlohmann::json& result);
-    /// A finger down in one frame and up in the next, at a reference point.
-    void TapAt(Vec2 point, nlohmann::json& result);
+    /// A finger down and up at a reference point, then the frame that sees the release.
+    void TapAt(Vec2 point, Touching touching, nlohmann::json& result);
     std::string Expect(const Args& args, nlohmann::json& result, bool wanted);
 
     App& app_;
