@@ -40,6 +40,19 @@ TEST_F(Score, AltitudeOnlyRisesAndANewBestCountsEvenWhenItRoundsToTheOld) {
     EXPECT_EQ(raised, 1);
 }
 
+TEST_F(Score, DeletingAllDataForgetsTheBestSoAnyNextScoreIsANewOne) {
+    store.SetInt(SaveKeys::kHighScore, 500);
+    StartRun();
+    ScoreManager& score = *ScoreManager::i;
+    ASSERT_EQ(score.highScore, 500);
+    flow->StartMainMenu();
+    flow->DeleteData();
+    EXPECT_EQ(score.highScore, 0);
+    score.finalScore = 30.0f;
+    score.PlayResult();
+    EXPECT_EQ(store.GetInt(SaveKeys::kHighScore), 30);
+}
+
 TEST_F(Score, BonusPopupsEachHideTheirShowTimeLater) {
     StartRun();
     ScoreManager& score = *ScoreManager::i;

@@ -103,6 +103,8 @@ public:
         score.extraScoreInfoShowTime = tuning_.score.extraScoreInfoShowTime;
         score.leaderboard = tuning_.score.leaderboard;
         score_ = &score;
+        flow_.deleteAllSteps.Register(DeleteAllSteps::Step::ResetHighScore,
+                                      [&score] { score.highScore = 0; });
 
         LevelObjectSpawner& scenery =
             scene_.CreateObject("LevelObjectSpawner", &area).AddComponent<LevelObjectSpawner>();
