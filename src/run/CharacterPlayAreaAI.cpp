@@ -90,8 +90,9 @@ void CharacterPlayAreaAI::Start() {
     if (charScript)
         charScript->curHitPoints = charScript->curMoodPoints <= 0.0f ? 1.0f : charScript->hitPoints;
 
+    auto* collider = gameObject().GetComponent<BoxCollider2D>();
+    if (collider) collider->SetFriction(kRunFriction);
     // The probes sit at the collider's feet and beside its middle, in the runner's own frame.
-    const auto* collider = gameObject().GetComponent<BoxCollider2D>();
     const Vec2 middle = collider ? collider->offset() : Vec2{};
     const float feet = collider ? middle.y - collider->size().y * 0.5f : 0.0f;
     spinPivot = middle;

@@ -45,6 +45,9 @@ public:
     static constexpr float kSpinDegrees = 360.0f;
     /// Camera shake of a hit, in seconds.
     static constexpr float kHitShakeSeconds = 0.3f;
+    /// The runner's collider has no friction on runs: its run keeps pushing it sideways, and pushed
+    /// into the end of a ledge it would otherwise hang there in the air, with no ground to jump from.
+    static constexpr float kRunFriction = 0.0f;
 
     Rigidbody2D* rb2D = nullptr;
     /// The tinted parts: head, body and tail, and the legs with them.

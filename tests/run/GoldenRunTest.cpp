@@ -82,17 +82,17 @@ TEST_F(GoldenRun, TheScriptedRunClimbsAsRecorded) {
     EXPECT_LE(record.mostLiveFloors, 8u);
     EXPECT_TRUE(Drawn(flow->gameOver));
     const RunRecord recorded{
-        .finalScore = 64,
-        .floorLevel = 6,
+        .finalScore = 195,
+        .floorLevel = 17,
         .mostLiveFloors = 8,
-        .framesPlayed = 698,
-        .store = {{"HighScore", "64"},
+        .framesPlayed = 500,
+        .store = {{"HighScore", "195"},
                   {"Quillby_HygienePoints", "14"},
                   {"Quillby_StatusPoints", "0.9"},
-                  {"Quillby_charExp", "1"},
-                  {"achievement_jump_master", "10"},
+                  {"Quillby_charExp", "2"},
+                  {"achievement_jump_master", "32"},
                   {"achievement_just_a_scratch", "1"},
-                  {"achievement_master_spinner", "4"}},
+                  {"achievement_master_spinner", "12"}},
     };
     EXPECT_EQ(record.finalScore, recorded.finalScore);
     EXPECT_EQ(record.floorLevel, recorded.floorLevel);

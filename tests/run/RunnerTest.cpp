@@ -8,6 +8,7 @@
 #include "RunFixture.h"
 #include "platform/KeyValueStore.h"
 #include "run/Hazards.h"
+#include "run/RunLayers.h"
 
 namespace qb::test {
 namespace {
@@ -163,6 +164,26 @@ TEST_F(Runner, RunsBetweenTheWallsTurningAtEach) {
         ASSERT_LT(std::fabs(RunnerPosition().x), 12.0f);
     }
     EXPECT_GE(facings.size(), 3u);
+    EXPECT_NEAR(RunnerPosition().y, 1.0f, 0.3f);
+}
+
+TEST_F(Runner, RunningIntoTheEndOfALedgeInTheAirItSlidesDownToTheFloor) {
+    StartRun();
+    ASSERT_TRUE(ai()->facingRight);
+    // A ledge whose left end is just ahead of the runner, which hangs beside it with no jumps left.
+    const auto* box = runner()->GetComponent<BoxCollider2D>();
+    const float front =
+        RunnerPosition().x + (box->offset().x + box->size().x * 0.5f) * runner()->transform().localScale().x;
+    constexpr Vec2 kLedgeSize{5.0f, 1.0f};
+    GameObject& ledge = scene->CreateObject("Ledge");
+    ledge.SetLayer(RunLayers::kGround);
+    ledge.transform().SetPosition({front + 0.05f + kLedgeSize.x * 0.5f, 5.0f});
+    ledge.AddComponent<BoxCollider2D>(kLedgeSize);
+    runner()->transform().SetPosition({RunnerPosition().x, 3.5f});
+    ai()->rb2D->SetVelocity({});
+    ai()->curExtraJumps = 0;
+    Seconds(1.0f);
+    EXPECT_TRUE(ai()->isGrounded);
     EXPECT_NEAR(RunnerPosition().y, 1.0f, 0.3f);
 }
 
