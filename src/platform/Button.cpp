@@ -11,7 +11,8 @@ UiImage* Button::targetImage() const {
 }
 
 UiText* Button::label() const {
-    return gameObject().GetComponentInChildren<UiText>();
+    // Inactive ones too: a label set while its screen is switched off must not be lost.
+    return gameObject().GetComponentInChildren<UiText>(true);
 }
 
 bool Button::Click() {

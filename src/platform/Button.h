@@ -25,7 +25,7 @@ public:
 
     /// The image on the button's own object, if any.
     UiImage* targetImage() const;
-    /// The first text on the button's object or below it, if any.
+    /// The first text on the button's object or below it, if any, active or not.
     UiText* label() const;
 
     /// Runs the click handlers, as a tap does. Refused (returns false, runs nothing) when the

@@ -16,8 +16,12 @@ Touch* Input::FindTouch(int fingerId) {
 
 void Input::BeginFrame() {
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
-    for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
+    for (Touch& t : touches_) {
+        t.phase = TouchPhase::Stationary;
+        t.pressedThisFrame = false;
+    }
     pointerPressed_ = false;
+    pressTakenByControl_ = false;
     backPressed_ = std::exchange(backQueued_, false);
     typed_ = std::exchange(typedQueued_, {});
     editKeys_ = std::exchange(editKeysQueued_, {});
@@ -32,9 +36,13 @@ void Input::BeginFrame() {
                 }
                 touch->phase = TouchPhase::Began;
                 touch->position = p.position;
+                touch->pressedThisFrame = true;
+                // Judged now, against the interface as the player saw it when pressing.
+                touch->pressedOverInterface = hitTest_ && hitTest_(p.position);
                 if (touches_.size() == 1 || touches_.front().fingerId == p.fingerId) {
                     pointerPressed_ = true;
                     pointerPosition_ = p.position;
+                    pointerPressedOverInterface_ = touch->pressedOverInterface;
                 }
                 break;
             case Pending::Kind::Move:
@@ -57,9 +65,10 @@ void Input::BeginFrame() {
 
 bool Input::IsPointerOverInterface(int fingerId) const {
     if (!hitTest_) return false;
-    if (fingerId < 0) return hitTest_(pointerPosition_);
+    if (fingerId < 0) return pointerPressed_ ? pointerPressedOverInterface_ : hitTest_(pointerPosition_);
     auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
-    return it != touches_.end() && hitTest_(it->position);
+    if (it == touches_.end()) return false;
+    return it->pressedThisFrame ? it->pressedOverInterface : hitTest_(it->position);
 }
 
 }  // namespace qb

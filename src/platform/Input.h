@@ -19,6 +19,10 @@ struct Touch {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
     Vec2 position;
+    /// The finger went down in this frame (it may have lifted in it too: a quick tap).
+    bool pressedThisFrame = false;
+    /// Whether the interface was under the finger when it went down.
+    bool pressedOverInterface = false;
 };
 
 class Input {
@@ -49,7 +53,14 @@ public:
     void SetTextInputWanted(bool wanted) { textInputWanted_ = wanted; }
     bool TextInputWanted() const { return textInputWanted_; }
     /// Whether the given finger (or, with -1, the primary pointer) is over an interface element.
+    /// For a press made in this frame the answer is the one of the moment it landed, all frame
+    /// long: a button that acts on the press and hides itself does not hand the press on to
+    /// whatever lies beneath it.
     bool IsPointerOverInterface(int fingerId = -1) const;
+    /// The interface marks this frame's press as taken by one of its controls (a button or a
+    /// field), which nothing else may act on; cleared at the start of every frame.
+    void MarkPressTakenByControl() { pressTakenByControl_ = true; }
+    bool PressTakenByControl() const { return pressTakenByControl_; }
 
     /// The interface registers its hit test here.
     void SetInterfaceHitTest(std::function<bool(Vec2)> hitTest) { hitTest_ = std::move(hitTest); }
@@ -66,6 +77,8 @@ private:
     std::vector<Touch> touches_;
     Vec2 pointerPosition_;
     bool pointerPressed_ = false;
+    bool pointerPressedOverInterface_ = false;
+    bool pressTakenByControl_ = false;
     bool backQueued_ = false;
     bool backPressed_ = false;
     std::string typedQueued_, typed_;

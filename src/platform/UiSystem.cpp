@@ -224,12 +224,14 @@ std::vector<ControlInfo> UiSystem::ShownControls() const {
 }
 
 bool UiSystem::HandlePress() {
-    const Input& input = scene_->services().input;
-    const Vec2 point = input.PointerPosition();
-    GameObject* hit = TopmostAt(point);
+    Input& input = scene_->services().input;
+    // The press is the interface's when it landed on it, even if what it landed on has gone since.
+    const bool landedOnInterface = input.IsPointerOverInterface();
+    GameObject* hit = landedOnInterface ? TopmostAt(input.PointerPosition()) : nullptr;
     UiControl* control = hit ? ControlOf(*hit) : nullptr;
     if (InputField* focused = FocusedField(); focused && focused != control) focused->EndEdit();
-    if (!hit) return false;
+    if (!landedOnInterface) return false;
+    if (control) input.MarkPressTakenByControl();
     if (!control || !control->IsUsable()) return true;
     if (control->kind() == ControlKind::Button) {
         held_ = HeldButton{control->gameObject().id(), input.Touches().front().fingerId};

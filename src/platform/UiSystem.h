@@ -34,7 +34,10 @@ struct ControlInfo {
 /// is an image or text that is a raycast target, a button or a text field, enabled and on an
 /// active object of a shown canvas. The press reaches the nearest button or field at or above
 /// that element; a tap clicks a button when released over it, focuses a field at once, and ends
-/// the editing of any other focused field.
+/// the editing of any other focused field. Whether a press is the interface's is decided as it
+/// lands (Input::IsPointerOverInterface); a press on a control is marked taken by it
+/// (Input::PressTakenByControl), so a quick click that hides its button in the frame of the press
+/// still reaches nothing else.
 class UiSystem {
 public:
     UiSystem() = default;

@@ -38,6 +38,9 @@ void TitleScreenScript::OnDestroy() {
 
 bool TitleScreenScript::TappedThisFrame() const {
     const Input& input = services().input;
+    // Taken anywhere on the screen, over pictures and texts too, but a press a control took (the
+    // agreement's button) belongs to that control alone.
+    if (input.PressTakenByControl()) return false;
     const std::vector<Touch>& touches = input.Touches();
     return input.PointerPressedThisFrame() ||
            (!touches.empty() && touches.front().phase == TouchPhase::Began);

@@ -97,6 +97,38 @@ TEST(UiSystem, PressAndReleaseInOneFrameStillClicks) {
     EXPECT_EQ(f.clicks, 1);
 }
 
+/// How this frame's press looks to a component reading it in its Update, after the interface.
+struct PressReader : Component {
+    bool pressed = false, overInterface = false, takenByControl = false;
+    void Update() override {
+        const Input& input = services().input;
+        pressed = input.PointerPressedThisFrame();
+        overInterface = input.IsPointerOverInterface() && input.IsPointerOverInterface(0);
+        takenByControl = input.PressTakenByControl();
+    }
+};
+
+TEST(UiSystem, AOneFrameClickThatHidesItsButtonKeepsThePressFromWhatLiesBeneath) {
+    OneButton f;
+    f.button.onClick.push_back([&f] { f.canvas.SetShown(false); });
+    const PressReader& reader = f.scene.CreateObject("Reader").AddComponent<PressReader>();
+    f.services.input.FingerDown(0, kOnButton);
+    f.services.input.FingerUp(0, kOnButton);
+    f.Frames(1);
+    ASSERT_EQ(f.clicks, 1);
+    EXPECT_TRUE(reader.pressed);
+    EXPECT_TRUE(reader.overInterface) << "the press landed on the button";
+    EXPECT_TRUE(reader.takenByControl);
+
+    // With the button gone, the next press at the same point is the world's.
+    f.services.input.FingerDown(0, kOnButton);
+    f.services.input.FingerUp(0, kOnButton);
+    f.Frames(1);
+    EXPECT_TRUE(reader.pressed);
+    EXPECT_FALSE(reader.overInterface);
+    EXPECT_FALSE(reader.takenByControl);
+}
+
 TEST(UiSystem, ClickNeedsPressAndReleaseOnTheSameButton) {
     OneButton f;
     Button& other = f.MakeButton("Quit", f.canvas.gameObject(), {{100, 400}, {300, 120}});
@@ -153,6 +185,15 @@ TEST(UiSystem, HiddenCanvasKeepsItsContentsButTakesNoTapsOrPresses) {
     f.Tap(kOnButton);
     EXPECT_TRUE(f.button.Click());
     EXPECT_EQ(f.clicks, 2);
+}
+
+TEST(UiSystem, ALabelSetWhileItsScreenIsSwitchedOffIsKept) {
+    OneButton f;
+    f.canvas.gameObject().SetActive(false);
+    ASSERT_NE(f.button.label(), nullptr);
+    f.button.label()->text = "Owned";
+    f.canvas.gameObject().SetActive(true);
+    EXPECT_EQ(f.button.LabelText(), "Owned");
 }
 
 TEST(UiSystem, HidingTheCanvasWhileHeldCancelsTheClick) {

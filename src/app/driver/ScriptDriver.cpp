@@ -87,7 +87,8 @@ ScriptDriver::ScriptDriver(App& app, std::ostream& out) : app_(app), out_(out) {
     Register("controls", bind(&ScriptDriver::Controls));
     Register("tap", [this](const Args& a, json& r) { return TapPoint(a, Touching::TwoFrames, r); });
     Register("click", [this](const Args& a, json& r) { return TapPoint(a, Touching::OneFrame, r); });
-    Register("tap-object", bind(&ScriptDriver::TapObject));
+    Register("tap-object", [this](const Args& a, json& r) { return TapObject(a, Touching::TwoFrames, r); });
+    Register("click-object", [this](const Args& a, json& r) { return TapObject(a, Touching::OneFrame, r); });
     Register("tap-control", [this](const Args& a, json& r) { return TapControl(a, Touching::TwoFrames, r); });
     Register("click-control",
              [this](const Args& a, json& r) { return TapControl(a, Touching::OneFrame, r); });
@@ -302,13 +303,13 @@ std::string ScriptDriver::TapPoint(const Args& args, Touching touching, json& re
     return {};
 }
 
-std::string ScriptDriver::TapObject(const Args& args, json& result) {
-    if (args.rest.empty()) return "tap-object needs an object name";
+std::string ScriptDriver::TapObject(const Args& args, Touching touching, json& result) {
+    if (args.rest.empty()) return "tap-object and click-object need an object name";
     Scene& scene = app_.session().scene();
     GameObject* object = scene.Find(args.rest);
     if (!object) return "no active object named '" + args.rest + "'";
-    if (!scene.mainCamera()) return "tap-object needs a main camera in the scene";
-    TapAt(scene.mainCamera()->WorldToScreen(object->transform().position()), Touching::TwoFrames, result);
+    if (!scene.mainCamera()) return "tap-object and click-object need a main camera in the scene";
+    TapAt(scene.mainCamera()->WorldToScreen(object->transform().position()), touching, result);
     result["object"] = args.rest;
     return {};
 }

@@ -52,7 +52,7 @@ private:
     /// quick click or a trackpad tap).
     enum class Touching { TwoFrames, OneFrame };
     std::string TapPoint(const Args& args, Touching touching, nlohmann::json& result);
-    std::string TapObject(const Args& args, nlohmann::json& result);
+    std::string TapObject(const Args& args, Touching touching, nlohmann::json& result);
     std::string TapControl(const Args& args, Touching touching, nlohmann::json& result);
     std::string Back(const Args& args, nlohmann::json& result);
     std::string Enter(const Args& args, nlohmann::json& result);
