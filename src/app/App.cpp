@@ -14,9 +14,11 @@
 #include "platform/MemoryStore.h"
 #include "platform/SavePath.h"
 #include "platform/WorldDrawer.h"
+#include "platform/headless/LogOnlyAlert.h"
 #include "platform/headless/SilentAudioDevice.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlSystemAlert.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sqlite/SqliteStore.h"
 
@@ -29,8 +31,13 @@ constexpr float kLongestFrameSeconds = 0.1f;
 
 }  // namespace
 
-App::App(LaunchOptions options) : options_(std::move(options)) {
+App::App(LaunchOptions options, std::unique_ptr<SystemAlert> alert)
+    : options_(std::move(options)), alert_(std::move(alert)) {
     seed_ = options_.seed.value_or(Random::ClockSeed());
+    if (!alert_) {
+        alert_ = options_.headless ? std::unique_ptr<SystemAlert>(std::make_unique<LogOnlyAlert>())
+                                   : std::make_unique<SdlSystemAlert>();
+    }
 }
 
 App::~App() {
@@ -41,18 +48,25 @@ App::~App() {
     audioDevice_.reset();
 }
 
-bool App::OpenStore() {
+std::filesystem::path App::SavePath() const {
+    return options_.save ? std::filesystem::path(*options_.save) : DefaultSavePath();
+}
+
+bool App::OpenStore(std::string& whyNot) {
     if (options_.save == ":memory:") {
-        store_ = std::make_unique<MemoryStore>();
+        // Memory is this store's disk: it lives as long as the process, across relaunches.
+        if (!store_) store_ = std::make_unique<MemoryStore>();
         return true;
     }
-    const std::filesystem::path path = options_.save ? std::filesystem::path(*options_.save) : DefaultSavePath();
-    store_ = SqliteStore::Open(path);
-    if (!store_) {
-        Log::Error("cannot open the save store at ", path.string());
-        return false;
-    }
-    return true;
+    store_.reset();  // closed before it opens again, as when the process ends
+    store_ = SqliteStore::Open(SavePath(), &whyNot);
+    return store_ != nullptr;
+}
+
+void App::ReportUnusableSave(const std::string& reason) {
+    alert_->Show("Quillby cannot save",
+                 "Your progress cannot be kept in " + SavePath().string() + " because " + reason +
+                     ".\n\nMake that place writable, or start the game with --save FILE to keep it somewhere else.");
 }
 
 void App::StartSession() {
@@ -90,9 +104,11 @@ void App::RunFrames(int count) {
     for (int i = 0; i < count; ++i) Frame(GameTime::kFrameSeconds, nullptr);
 }
 
-void App::Relaunch() {
+bool App::Relaunch(std::string& whyNot) {
     EndSession();
+    if (!OpenStore(whyNot)) return false;
     StartSession();
+    return true;
 }
 
 bool App::SetDate(const CalendarDate& date) {
@@ -110,7 +126,11 @@ bool App::Screenshot(const std::filesystem::path& file) {
 }
 
 int App::Run() {
-    if (!OpenStore()) return 1;
+    if (!options_.headless) OpenLogFile();
+    if (std::string whyNot; !OpenStore(whyNot)) {
+        ReportUnusableSave(whyNot);
+        return 1;
+    }
     return options_.headless ? RunHeadless() : RunWindow();
 }
 
@@ -140,7 +160,7 @@ int App::RunHeadless() {
     return status;
 }
 
-int App::RunWindow() {
+void App::OpenLogFile() {
     // With no terminal to read them, diagnostics go to a file beside the save.
     const std::filesystem::path logPath = DefaultSavePath().parent_path() / "quillby.log";
     std::error_code ignored;
@@ -150,6 +170,9 @@ int App::RunWindow() {
         std::cerr << "quillby: diagnostics go to " << logPath.string() << '\n';
         Log::SetSink(&logFile_);
     }
+}
+
+int App::RunWindow() {
     clock_ = std::make_unique<SystemClock>();
     window_ = SdlWindow::Open(sprites_);
     if (!window_) {

@@ -17,6 +17,7 @@ namespace qb {
 
 class AudioDevice;
 class FixedClock;
+class SystemAlert;
 class OffscreenTarget;
 class Renderer;
 class SdlWindow;
@@ -24,7 +25,9 @@ struct CalendarDate;
 
 class App final : public ScreenCapture {
 public:
-    explicit App(LaunchOptions options);
+    /// `alert` tells the player why the game cannot start; by default a message box in a window, the
+    /// log alone headless.
+    explicit App(LaunchOptions options, std::unique_ptr<SystemAlert> alert = nullptr);
     ~App() override;
 
     /// Runs to the end: the window loop, or the script driver; returns the process exit status.
@@ -36,8 +39,10 @@ public:
     AudioMixer& audio() { return *audio_; }
     /// Runs whole frames at exactly 1/30 s each.
     void RunFrames(int count);
-    /// Ends the session as on quitting (its quit handlers run) and starts a new one on the same store.
-    void Relaunch();
+    /// Ends the session as on quitting (its quit handlers run), closes the store and opens it again
+    /// from its file, as a new process would, then starts a new session. False, with the reason, when
+    /// the store cannot be opened again; no session runs then.
+    bool Relaunch(std::string& whyNot);
     /// The date the clock shows from now on (headless only).
     bool SetDate(const CalendarDate& date);
     /// Draws the scene as it stands and writes it as a PNG.
@@ -46,7 +51,14 @@ public:
     long framesRun() const { return framesRun_; }
 
 private:
-    bool OpenStore();
+    /// The --save file, or the default place.
+    std::filesystem::path SavePath() const;
+    /// Opens the save store; false, with the reason, when its place cannot keep one.
+    bool OpenStore(std::string& whyNot);
+    /// Tells the player, in a window where there is one, why the save cannot be kept.
+    void ReportUnusableSave(const std::string& reason);
+    /// The window build's diagnostics go to a file beside the save.
+    void OpenLogFile();
     void StartSession();
     void EndSession();
     /// One frame: update, sound, drawing (when there is a renderer), end of frame.
@@ -56,6 +68,7 @@ private:
     int RunWindow();
 
     LaunchOptions options_;
+    std::unique_ptr<SystemAlert> alert_;
     std::ofstream logFile_;  ///< the window build's diagnostic lines
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<Clock> clock_;

@@ -2,12 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <array>
+#include <cctype>
+#include <cerrno>
 #include <ctime>
 #include <limits>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <variant>
 #include <vector>
 
 #include "platform/Log.h"
@@ -18,9 +23,6 @@ namespace {
 // The WAL size, in pages, at which the writer asks for a checkpoint: SQLite's own auto-checkpoint size,
 // which keeps the log near 4 MB.
 constexpr int kCheckpointFrames = 1000;
-// Only another process holding the file (a second copy of the game) makes SQLite wait at all.
-constexpr int kBusyTimeoutMilliseconds = 1000;
-
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS entries ("
     "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID";
@@ -63,44 +65,72 @@ std::string_view ColumnText(sqlite3_stmt* statement, int column) {
     return {text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
 }
 
-bool BindText(sqlite3_stmt* statement, int parameter, std::string_view text) {
-    return sqlite3_bind_text64(statement, parameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) ==
-           SQLITE_OK;
+int BindText(sqlite3_stmt* statement, int parameter, std::string_view text) {
+    return sqlite3_bind_text64(statement, parameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-bool BindValue(sqlite3_stmt* statement, int parameter, const StoredValue& value) {
+int BindValue(sqlite3_stmt* statement, int parameter, const StoredValue& value) {
     struct Binder {
         sqlite3_stmt* statement;
         int parameter;
-        bool operator()(std::int32_t v) const {
-            return sqlite3_bind_int(statement, parameter, v) == SQLITE_OK;
-        }
-        // SQLite keeps a NaN as NULL; DecodeValue turns it back.
-        bool operator()(float v) const { return sqlite3_bind_double(statement, parameter, v) == SQLITE_OK; }
-        bool operator()(const std::string& v) const { return BindText(statement, parameter, v); }
+        int operator()(std::int32_t v) const { return sqlite3_bind_int(statement, parameter, v); }
+        // SQLite keeps a NaN as NULL; DecodeRow turns it back.
+        int operator()(float v) const { return sqlite3_bind_double(statement, parameter, v); }
+        int operator()(const std::string& v) const { return BindText(statement, parameter, v); }
     };
     return std::visit(Binder{statement, parameter}, value);
 }
 
-std::optional<StoredValue> DecodeValue(std::string_view typeName, sqlite3_stmt* row, int column) {
-    const int storage = sqlite3_column_type(row, column);
-    if (typeName == kIntType && storage == SQLITE_INTEGER) {
-        const sqlite3_int64 v = sqlite3_column_int64(row, column);
+// Why the disk refused a write, in a line for the player.
+std::string UnsavedReasonFor(int resultCode, int systemError) {
+    const int primary = resultCode & 0xff;
+    if (primary == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG) {
+        return "The disk is full.";
+    }
+    if (primary == SQLITE_READONLY || systemError == EROFS || systemError == EACCES || systemError == EPERM) {
+        return "The save file is read-only.";
+    }
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return "Another copy of the game is using the save file.";
+    return "The save file cannot be written.";
+}
+
+std::string_view StorageName(int storage) {
+    switch (storage) {
+        case SQLITE_INTEGER: return "a whole number";
+        case SQLITE_FLOAT: return "a number";
+        case SQLITE_TEXT: return "text";
+        case SQLITE_BLOB: return "bytes";
+        default: return "nothing";
+    }
+}
+
+// A row's value, or why the row is no entry. A float row holding a whole number is read as that
+// number; NaN comes back from the NULL that SQLite keeps for it.
+std::variant<StoredValue, std::string> DecodeRow(sqlite3_stmt* row) {
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return std::string("its key is not text");
+    const std::string_view typeName = ColumnText(row, 1);
+    const int storage = sqlite3_column_type(row, 2);
+    const auto holds = [&](std::string_view type) {
+        return "it is marked " + std::string(type) + " but holds " + std::string(StorageName(storage));
+    };
+    if (typeName == kIntType) {
+        if (storage != SQLITE_INTEGER) return holds(kIntType);
+        const sqlite3_int64 v = sqlite3_column_int64(row, 2);
         if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
-            return std::nullopt;
+            return std::string("its whole number does not fit in 32 bits");
         }
         return StoredValue{static_cast<std::int32_t>(v)};
     }
-    if (typeName == kFloatType && storage == SQLITE_FLOAT) {
-        return StoredValue{static_cast<float>(sqlite3_column_double(row, column))};
+    if (typeName == kFloatType) {
+        if (storage == SQLITE_NULL) return StoredValue{std::numeric_limits<float>::quiet_NaN()};
+        if (storage != SQLITE_FLOAT && storage != SQLITE_INTEGER) return holds(kFloatType);
+        return StoredValue{static_cast<float>(sqlite3_column_double(row, 2))};
     }
-    if (typeName == kFloatType && storage == SQLITE_NULL) {
-        return StoredValue{std::numeric_limits<float>::quiet_NaN()};
+    if (typeName == kStringType) {
+        if (storage != SQLITE_TEXT) return holds(kStringType);
+        return StoredValue{std::string(ColumnText(row, 2))};
     }
-    if (typeName == kStringType && storage == SQLITE_TEXT) {
-        return StoredValue{std::string(ColumnText(row, column))};
-    }
-    return std::nullopt;
+    return "its type \"" + std::string(typeName) + "\" is none of int, float and string";
 }
 
 bool Execute(sqlite3* connection, const char* sql) {
@@ -132,12 +162,16 @@ Loaded RejectFor(Loaded loaded, int resultCode) {
 }
 
 // Opens the file and reads every entry, writing nothing to it, so a file found wanting is left as it was.
-Loaded Load(const std::filesystem::path& file) {
+Loaded Load(const std::filesystem::path& file, const SqliteStore::Options& options) {
     Loaded loaded;
     const int openRc = sqlite3_open_v2(file.c_str(), &loaded.connection,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (openRc != SQLITE_OK) return RejectFor(std::move(loaded), openRc);
-    sqlite3_busy_timeout(loaded.connection, kBusyTimeoutMilliseconds);
+    // SQLite falls back to reading a file it may not write; a store that keeps nothing is no store.
+    if (sqlite3_db_readonly(loaded.connection, "main") == 1) {
+        return Reject(std::move(loaded), Verdict::Unusable, "the file is read-only");
+    }
+    sqlite3_busy_timeout(loaded.connection, options.busyTimeoutMilliseconds);
     // Closing must not fold a rejected file's log into it.
     sqlite3_db_config(loaded.connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
@@ -174,23 +208,19 @@ Loaded Load(const std::filesystem::path& file) {
         return Reject(std::move(loaded), Verdict::NotAStore, "its table has other columns");
     }
 
-    std::string badKey;
-    bool allDecoded = true;
+    // A key that cannot be read is absent: its row is skipped and stays in the file as it is, until the
+    // game writes that key again.
     rc = ForEachRow(loaded.connection, kSelectAll, [&](sqlite3_stmt* row) {
-        std::optional<StoredValue> value = DecodeValue(ColumnText(row, 1), row, 2);
-        if (!value || sqlite3_column_type(row, 0) != SQLITE_TEXT) {
-            badKey = ColumnText(row, 0);
-            allDecoded = false;
-            return false;
+        std::variant<StoredValue, std::string> decoded = DecodeRow(row);
+        if (auto* value = std::get_if<StoredValue>(&decoded)) {
+            loaded.contents.Set(ColumnText(row, 0), std::move(*value));
+        } else {
+            Log::Warning("skipped the entry \"", ColumnText(row, 0), "\" of the save file ", file, ": ",
+                         std::get<std::string>(decoded), "; it is left in the file as it is");
         }
-        loaded.contents.Set(ColumnText(row, 0), std::move(*value));
         return true;
     });
     if (rc != SQLITE_OK) return RejectFor(std::move(loaded), rc);
-    if (!allDecoded) {
-        return Reject(std::move(loaded), Verdict::NotAStore,
-                      "the entry \"" + badKey + "\" has no valid value");
-    }
     loaded.verdict = Verdict::Store;
     return loaded;
 }
@@ -240,6 +270,40 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
     return aside;
 }
 
+bool Writable(const std::filesystem::path& place) {
+    return access(place.c_str(), W_OK) == 0;
+}
+
+// What keeps a place from holding the store, said better than SQLite's "unable to open database file"
+// where the file system tells more.
+std::string UnusableReason(const std::filesystem::path& file, std::string sqliteReason) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::is_directory(file, error)) return "it is a folder, not a file";
+    if (fs::is_symlink(fs::symlink_status(file, error)) && !fs::exists(file, error)) {
+        return "it is a link to " + fs::read_symlink(file, error).string() + ", which does not exist";
+    }
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (!fs::exists(file, error) && !Writable(folder)) return "its folder " + folder.string() + " is read-only";
+    if (fs::exists(file, error) && !Writable(file)) return "the file is read-only";
+    return sqliteReason;
+}
+
+std::string Lowercase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool UsesWal(const SqliteStore::Options& options) {
+    return Lowercase(options.journalMode) == "wal";
+}
+
+// Sets the options on a connection; false when SQLite refuses one.
+bool Configure(sqlite3* connection, const SqliteStore::Options& options) {
+    sqlite3_busy_timeout(connection, options.busyTimeoutMilliseconds);
+    return Execute(connection, ("PRAGMA synchronous = " + options.synchronous).c_str());
+}
+
 }  // namespace
 
 void SqliteStore::ConnectionCloser::operator()(sqlite3* connection) const {
@@ -249,61 +313,60 @@ void SqliteStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const 
     sqlite3_finalize(statement);
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file) {
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file, std::string* whyNot,
+                                               const Options& options) {
+    const auto refuse = [&](std::string reason) -> std::unique_ptr<SqliteStore> {
+        Log::Error("cannot keep the save in ", file, ": ", reason);
+        if (whyNot) *whyNot = std::move(reason);
+        return nullptr;
+    };
     std::error_code error;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-    if (error) {
-        Log::Error("cannot create the save folder ", file.parent_path(), ": ", error.message());
-        return nullptr;
-    }
+    if (error) return refuse("its folder " + file.parent_path().string() + " cannot be made: " + error.message());
 
-    Loaded loaded = Load(file);
+    Loaded loaded = Load(file, options);
     if (loaded.verdict == Verdict::NotAStore) {
         sqlite3_close_v2(loaded.connection);
         std::string failure;
         const std::optional<std::filesystem::path> aside = MoveAside(file, failure);
         if (!aside) {
-            Log::Error("the save file ", file, " is not a valid save store (", loaded.reason,
-                       ") and cannot be moved aside (", failure, "); not touching it");
-            return nullptr;
+            return refuse("the file is not a valid save store (" + loaded.reason + ") and cannot be moved aside (" +
+                          failure + "); it is left untouched");
         }
         Log::Error("the save file ", file, " is not a valid save store (", loaded.reason, "); kept it as ",
                    *aside, " and started a fresh store");
-        loaded = Load(file);
+        loaded = Load(file, options);
     }
     Connection writer(loaded.connection);
-    if (loaded.verdict != Verdict::Store) {
-        Log::Error("cannot open the save file ", file, ": ", loaded.reason);
-        return nullptr;
-    }
+    if (loaded.verdict != Verdict::Store) return refuse(UnusableReason(file, loaded.reason));
 
-    // WAL with synchronous=NORMAL: a commit is complete once it is in the log, which is in the OS's hands
-    // when Set returns, so killing the game at any moment loses nothing. Only a power cut can drop the
-    // last commits (never corrupt the file); FULL would sync the disk on every write to guard that too.
-    bool ready = false;
-    ForEachRow(writer.get(), "PRAGMA journal_mode = WAL", [&](sqlite3_stmt* row) {
-        ready = ColumnText(row, 0) == "wal";
+    // In WAL with synchronous=NORMAL a commit is complete once it is in the log, which is in the OS's
+    // hands when Set returns, so killing the game at any moment loses nothing. Only a power cut can drop
+    // the last commits (never corrupt the file); FULL would sync the disk on every write to guard that too.
+    std::string journalMode;
+    ForEachRow(writer.get(), ("PRAGMA journal_mode = " + options.journalMode).c_str(), [&](sqlite3_stmt* row) {
+        journalMode = ColumnText(row, 0);
         return false;
     });
-    ready =
-        ready && Execute(writer.get(), "PRAGMA synchronous = NORMAL") && Execute(writer.get(), kCreateTable);
-    if (!ready) {
-        Log::Error("cannot set up the save file ", file, ": ", sqlite3_errmsg(writer.get()));
-        return nullptr;
+    if (Lowercase(journalMode) != Lowercase(options.journalMode) || !Configure(writer.get(), options) ||
+        !Execute(writer.get(), kCreateTable)) {
+        return refuse(UnusableReason(file, sqlite3_errmsg(writer.get())));
     }
     sqlite3_db_config(writer.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
-    sqlite3* checkpointer = nullptr;
-    const int checkpointerRc = sqlite3_open_v2(file.c_str(), &checkpointer, SQLITE_OPEN_READWRITE, nullptr);
-    Connection checkpointerOwned(checkpointer);
-    if (checkpointerRc != SQLITE_OK || !Execute(checkpointer, "PRAGMA synchronous = NORMAL")) {
-        Log::Error("cannot open the save file ", file, " for checkpoints: ", sqlite3_errmsg(checkpointer));
-        return nullptr;
+    Connection checkpointer;
+    if (UsesWal(options)) {
+        sqlite3* opened = nullptr;
+        const int rc = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+        checkpointer.reset(opened);
+        if (rc != SQLITE_OK || !Configure(opened, options)) {
+            return refuse(std::string("it cannot be opened for checkpoints: ") + sqlite3_errmsg(opened));
+        }
     }
 
     std::unique_ptr<SqliteStore> store(
-        new SqliteStore(file, std::move(writer), std::move(checkpointerOwned), std::move(loaded.contents)));
-    if (!store->PrepareWrites()) return nullptr;
+        new SqliteStore(file, std::move(writer), std::move(checkpointer), std::move(loaded.contents)));
+    if (!store->PrepareWrites()) return refuse(sqlite3_errmsg(store->writer_.get()));
     return store;
 }
 
@@ -323,9 +386,9 @@ bool SqliteStore::PrepareWrites() {
         return rc == SQLITE_OK;
     };
     if (!prepare(kUpsert, upsert_) || !prepare(kDeleteOne, deleteOne_) || !prepare(kDeleteAll, deleteAll_)) {
-        Log::Error("cannot prepare writes to the save file ", file_, ": ", sqlite3_errmsg(writer_.get()));
         return false;
     }
+    if (!checkpointer_) return true;
     // Installing a WAL hook replaces SQLite's auto-checkpoint on this connection, which would otherwise
     // run inside a commit and stall that frame; checkpoints run on their own thread instead.
     sqlite3_wal_hook(writer_.get(), &SqliteStore::OnWalCommit, this);
@@ -334,6 +397,10 @@ bool SqliteStore::PrepareWrites() {
 }
 
 SqliteStore::~SqliteStore() {
+    if (!unsaved_.empty() && !WriteUnsaved()) {
+        Log::Error(unsaved_.size(), " changes never reached the save file ", file_, " and are lost: ",
+                   *unsavedReason_);
+    }
     if (checkpointThread_.joinable()) {
         {
             std::lock_guard lock(checkpointMutex_);
@@ -358,30 +425,81 @@ std::vector<std::pair<std::string, StoredValue>> SqliteStore::Entries() const {
     return contents_.Entries();
 }
 
+// Every change goes through the held changes, so a change made while earlier ones wait for the disk is
+// written after them, never before.
 void SqliteStore::Set(std::string_view key, StoredValue value) {
-    sqlite3_stmt* statement = upsert_.get();
-    RunWrite(statement, key,
-             BindText(statement, 1, key) && BindText(statement, 2, kTypeNames[value.index()]) &&
-                 BindValue(statement, 3, value));
-    // The game goes on with the value even when the disk refused it; it is only lost at the next launch.
-    contents_.Set(key, std::move(value));
+    contents_.Set(key, value);
+    unsaved_.changes.insert_or_assign(std::string(key), std::move(value));
+    WriteUnsaved();
 }
 
 void SqliteStore::DeleteKey(std::string_view key) {
-    RunWrite(deleteOne_.get(), key, BindText(deleteOne_.get(), 1, key));
     contents_.DeleteKey(key);
+    unsaved_.changes.insert_or_assign(std::string(key), std::nullopt);
+    WriteUnsaved();
 }
 
 void SqliteStore::DeleteAll() {
-    RunWrite(deleteAll_.get(), "every key", true);
     contents_.DeleteAll();
+    unsaved_ = {.deleteAllFirst = true};
+    WriteUnsaved();
 }
 
-void SqliteStore::RunWrite(sqlite3_stmt* statement, std::string_view key, bool bound) {
-    if (!bound || sqlite3_step(statement) != SQLITE_DONE) {
-        Log::Error("cannot save the change to \"", key, "\" in ", file_, ": ", sqlite3_errmsg(writer_.get()));
+bool SqliteStore::RetryUnsavedChanges() {
+    return unsaved_.empty() || WriteUnsaved();
+}
+
+bool SqliteStore::WriteUnsaved() {
+    sqlite3* db = writer_.get();
+    // One change commits by itself; several go in one transaction, so a failure keeps none of them.
+    const bool several = unsaved_.size() > 1;
+    int rc = several ? sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
+    if (rc == SQLITE_OK && unsaved_.deleteAllFirst) rc = Step(deleteAll_.get(), SQLITE_OK);
+    for (auto change = unsaved_.changes.begin(); rc == SQLITE_OK && change != unsaved_.changes.end(); ++change) {
+        rc = change->second ? Upsert(change->first, *change->second) : DeleteOne(change->first);
+    }
+    if (rc == SQLITE_OK && several) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+
+    if (rc != SQLITE_OK) {
+        const std::string detail = sqlite3_errmsg(db);
+        std::string reason = UnsavedReasonFor(rc, sqlite3_system_errno(db));
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (unsavedReason_ != reason) {
+            Log::Error("cannot write to the save file ", file_, " (", detail, "); ", unsaved_.size(),
+                       " changes are held in memory and written once it works again");
+        }
+        unsavedReason_ = std::move(reason);
+        return false;
+    }
+    if (unsavedReason_) {
+        Log::Info("the save file ", file_, " takes writes again; ", unsaved_.size(), " held changes are saved");
+        unsavedReason_.reset();
+    }
+    unsaved_ = {};
+    return true;
+}
+
+int SqliteStore::Upsert(std::string_view key, const StoredValue& value) {
+    sqlite3_stmt* statement = upsert_.get();
+    int rc = BindText(statement, 1, key);
+    if (rc == SQLITE_OK) rc = BindText(statement, 2, kTypeNames[value.index()]);
+    if (rc == SQLITE_OK) rc = BindValue(statement, 3, value);
+    return Step(statement, rc);
+}
+
+int SqliteStore::DeleteOne(std::string_view key) {
+    return Step(deleteOne_.get(), BindText(deleteOne_.get(), 1, key));
+}
+
+int SqliteStore::Step(sqlite3_stmt* statement, int bindResult) {
+    int rc = bindResult;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(statement);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
     }
     sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc;
 }
 
 int SqliteStore::OnWalCommit(void* self, sqlite3*, const char*, int walFrames) {
