@@ -12,12 +12,12 @@
 #include "platform/ClipBank.h"
 #include "platform/ScreenCapture.h"
 #include "platform/SpriteLibrary.h"
+#include "platform/SystemAlert.h"
 
 namespace qb {
 
 class AudioDevice;
 class FixedClock;
-class SystemAlert;
 class OffscreenTarget;
 class Renderer;
 class SdlWindow;

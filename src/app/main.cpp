@@ -1,10 +1,15 @@
 // Entry point of the game: parses the launch options and runs the app.
+#include <csignal>
 #include <iostream>
 
 #include "app/App.h"
 #include "platform/ContentFile.h"
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+    // A file-size limit must fail a write, which the save store reports and retries, not end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = qb::LaunchOptions::Parse(args, error);

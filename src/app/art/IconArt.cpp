@@ -140,6 +140,18 @@ std::vector<Piece> Plus() {
     };
 }
 
+// A save disk with a rose warning badge on its corner.
+std::vector<Piece> Unsaved() {
+    return {
+        {Shape::RoundedRect({10, 10}, {70, 70}, 10), Lit(Palette::kSky, 10, 80), true},
+        {Shape::RoundedRect({26, 10}, {36, 22}, 4), Lit(Palette::kPanelEdge, 10, 32), false, true},
+        {Shape::RoundedRect({20, 46}, {50, 28}, 5), Lit(Palette::kCream, 46, 74), false, true},
+        {Shape::Circle({74, 74}, 21), Lit(Palette::kRose, 53, 95), true, true},
+        {Shape::Capsule({74, 63}, {74, 77}, 4.5f), kGlyph},
+        {Shape::Circle({74, 87}, 4.5f), kGlyph},
+    };
+}
+
 std::vector<Piece> Pieces(IconArt::Icon icon) {
     using Icon = IconArt::Icon;
     switch (icon) {
@@ -155,6 +167,7 @@ std::vector<Piece> Pieces(IconArt::Icon icon) {
         case Icon::Play: return Play();
         case Icon::Paw: return Paw();
         case Icon::Plus: return Plus();
+        case Icon::Unsaved: return Unsaved();
     }
     return {};
 }
@@ -188,6 +201,7 @@ std::string_view IconArt::SpriteName(Icon icon) {
         case Icon::Play: return "icon/play";
         case Icon::Paw: return "icon/paw";
         case Icon::Plus: return "icon/plus";
+        case Icon::Unsaved: return "icon/unsaved";
     }
     return "icon/unknown";
 }

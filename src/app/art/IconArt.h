@@ -1,5 +1,5 @@
 // The interface icons (home, backyard, shop, food, decorate, settings, pause, close, back, play, paw,
-// plus), painted as soft stickers: a warm ink outline, rounded shapes, palette colours, a drop shadow.
+// plus, unsaved), painted as soft stickers: a warm ink outline, rounded shapes, palette colours, a drop shadow.
 #pragma once
 
 #include <string_view>
@@ -12,11 +12,11 @@ class SpriteLibrary;
 
 class IconArt {
 public:
-    enum class Icon { Home, Backyard, Shop, Food, Decorate, Settings, Pause, Close, Back, Play, Paw, Plus };
+    enum class Icon { Home, Backyard, Shop, Food, Decorate, Settings, Pause, Close, Back, Play, Paw, Plus, Unsaved };
     /// Every icon, for registering them all.
-    static constexpr Icon kAll[] = {Icon::Home,  Icon::Backyard, Icon::Shop, Icon::Food,
-                                    Icon::Decorate, Icon::Settings, Icon::Pause, Icon::Close,
-                                    Icon::Back,  Icon::Play,     Icon::Paw,  Icon::Plus};
+    static constexpr Icon kAll[] = {Icon::Home,     Icon::Backyard, Icon::Shop,  Icon::Food,  Icon::Decorate,
+                                    Icon::Settings, Icon::Pause,    Icon::Close, Icon::Back,  Icon::Play,
+                                    Icon::Paw,      Icon::Plus,     Icon::Unsaved};
     /// Pixel size the icons are painted at; the interface scales them down from there.
     static constexpr int kPaintedSize = 160;
 

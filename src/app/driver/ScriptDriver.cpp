@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -46,6 +47,32 @@ bool ParseNumber(const std::string& text, Number& value) {
 }
 
 json Vec(Vec2 v) { return json::array({v.x, v.y}); }
+
+// The longest stretch one frames or wait command may run: a day of game time.
+constexpr int kMostFrames = 24 * 60 * 60 * GameTime::kTargetFrameRate;
+// Deeper JSON than this in an expect is refused: matching and printing it would recurse as deep.
+constexpr int kDeepestJson = 64;
+
+/// The JSON text, or nothing when it does not parse or nests deeper than kDeepestJson.
+std::optional<json> ParseShallowJson(const std::string& text, std::string& error) {
+    bool tooDeep = false;
+    json parsed = json::parse(
+        text,
+        [&](int depth, json::parse_event_t, json&) {
+            tooDeep = tooDeep || depth > kDeepestJson;
+            return !tooDeep;
+        },
+        false);
+    if (tooDeep) {
+        error = "nests deeper than " + std::to_string(kDeepestJson) + " levels";
+        return std::nullopt;
+    }
+    if (parsed.is_discarded()) {
+        error = "does not parse";
+        return std::nullopt;
+    }
+    return parsed;
+}
 
 /// A key at the start of `text`: in double quotes when it holds spaces, else the first word. Sets
 /// `after` to the text that follows it; returns an error message, or nothing.
@@ -136,8 +163,9 @@ std::string ScriptDriver::Execute(const std::string& rawLine, json& result) {
 
 std::string ScriptDriver::Frames(const Args& args, json& result) {
     int count = 0;
-    if (args.words.size() != 1 || !ParseNumber(args.words[0], count) || count < 0) {
-        return "frames needs one whole number of frames, 0 or more";
+    if (args.words.size() != 1 || !ParseNumber(args.words[0], count) || count < 0 || count > kMostFrames) {
+        return "frames needs one whole number of frames from 0 to " + std::to_string(kMostFrames) +
+               " (a day of game time)";
     }
     app_.RunFrames(count);
     result = {{"frames", count}, {"frame", app_.framesRun()}};
@@ -145,9 +173,12 @@ std::string ScriptDriver::Frames(const Args& args, json& result) {
 }
 
 std::string ScriptDriver::Wait(const Args& args, json& result) {
+    constexpr double kLongestWait = static_cast<double>(kMostFrames) / GameTime::kTargetFrameRate;
     double seconds = 0;
-    if (args.words.size() != 1 || !ParseNumber(args.words[0], seconds) || !(seconds >= 0) || seconds > 1e6) {
-        return "wait needs a number of seconds, 0 or more";
+    if (args.words.size() != 1 || !ParseNumber(args.words[0], seconds) || !(seconds >= 0) ||
+        seconds > kLongestWait) {
+        return "wait needs a number of seconds from 0 to " + std::to_string(static_cast<int>(kLongestWait)) +
+               " (a day of game time)";
     }
     // A small tolerance keeps 0.5 s at 15 frames instead of 16 from float noise.
     const int count = static_cast<int>(std::ceil(seconds * GameTime::kTargetFrameRate - 1e-6));
@@ -200,6 +231,10 @@ std::string ScriptDriver::Set(const Args& args, json& result) {
     } else {
         return "set: type must be int, float or string, not '" + type + "'";
     }
+    if (const std::optional<std::string> reason = store.UnsavedReason()) {
+        return "set " + key + ": not saved: " + *reason +
+               " The game keeps the value and writes it once the disk takes writes again.";
+    }
     result = {{"key", key}};
     result.update(StoredToJson(*store.Get(key)));
     return {};
@@ -223,7 +258,9 @@ std::string ScriptDriver::State(const Args&, json& result) {
         if (Canvas* canvas = o.GetComponent<Canvas>(); canvas && canvas->IsDrawn()) canvases.push_back(o.name());
     });
     result = {{"gameState", nullptr}, {"area", nullptr}, {"canvases", canvases}, {"objects", objects},
-              {"timeScale", session.services().time.timeScale}, {"frame", app_.framesRun()}};
+              {"timeScale", session.services().time.timeScale}, {"frame", app_.framesRun()},
+              {"unsaved", nullptr}};
+    if (const std::optional<std::string> reason = app_.store().UnsavedReason()) result["unsaved"] = *reason;
     if (session.describeState) session.describeState(result);
     return {};
 }
@@ -251,7 +288,7 @@ std::string ScriptDriver::Date(const Args& args, json& result) {
 
 std::string ScriptDriver::Relaunch(const Args& args, json& result) {
     if (!args.words.empty()) return "relaunch takes no arguments";
-    app_.Relaunch();
+    if (std::string whyNot; !app_.Relaunch(whyNot)) return "relaunch: the store cannot be opened again: " + whyNot;
     result = {{"relaunched", true}};
     return {};
 }
@@ -296,8 +333,9 @@ void ScriptDriver::TapAt(Vec2 point, Touching touching, json& result) {
 
 std::string ScriptDriver::TapPoint(const Args& args, Touching touching, json& result) {
     float x = 0, y = 0;
-    if (args.words.size() != 2 || !ParseNumber(args.words[0], x) || !ParseNumber(args.words[1], y)) {
-        return "tap and click need X Y in reference pixels (1080 x 1920)";
+    if (args.words.size() != 2 || !ParseNumber(args.words[0], x) || !ParseNumber(args.words[1], y) ||
+        !std::isfinite(x) || !std::isfinite(y)) {
+        return "tap and click need finite X Y in reference pixels (1080 x 1920)";
     }
     TapAt({x, y}, touching, result);
     return {};
@@ -370,8 +408,10 @@ std::string ScriptDriver::Expect(const Args& args, json& result, bool wanted) {
     // contain the JSON given at the end of the line.
     const auto jsonAt = args.rest.find_first_of("{[");
     if (jsonAt == std::string::npos) return "expect needs a command followed by the JSON it must contain";
-    json expected = json::parse(args.rest.substr(jsonAt), nullptr, false);
-    if (expected.is_discarded()) return "expect: the JSON at the end of the line does not parse";
+    std::string jsonError;
+    const std::optional<json> parsed = ParseShallowJson(args.rest.substr(jsonAt), jsonError);
+    if (!parsed) return "expect: the JSON at the end of the line " + jsonError;
+    const json& expected = *parsed;
     json actual;
     const std::string error = Execute(args.rest.substr(0, jsonAt), actual);
     if (!error.empty()) return error;

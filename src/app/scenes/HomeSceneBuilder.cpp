@@ -19,6 +19,7 @@
 #include "services/AchievementsManager.h"
 #include "shell/GameStateManager.h"
 #include "shell/SaveKeys.h"
+#include "shell/SaveNotice.h"
 #include "shell/TouchManager.h"
 #include "wallet/CoinCounter.h"
 #include "wallet/CoinShopManager.h"
@@ -45,6 +46,7 @@ constexpr int kPauseOrder = 50;    // pause and exit
 constexpr int kStartOrder = 60;    // starting-pet choice
 constexpr int kTitleOrder = 70;
 constexpr int kAgreementOrder = 80;
+constexpr int kNoticeOrder = 90;   // the unsaved-progress notice shows over everything
 constexpr int kWorldBackdropLayer = -1;
 
 // Layout, in reference pixels (1080 × 1920, y down).
@@ -73,6 +75,13 @@ constexpr Place kTabContentPlace = Place::At({0.5f, 0.0f}, {0.0f, 560.0f}, {860.
 constexpr Vec2 kPromptButton{220.0f, 110.0f};
 constexpr float kPromptTop = 220.0f;
 constexpr float kPromptSpacing = 130.0f;
+// The unsaved-progress notice: a card low on the screen, clear of the home's bottom row and of the
+// title's call to tap.
+constexpr Place kNoticePlace = Place::At({0.5f, 1.0f}, {0.0f, -440.0f}, {960.0f, 184.0f});
+constexpr Vec2 kNoticeIcon{132.0f, 132.0f};
+constexpr float kNoticeTextLeft = 200.0f;
+constexpr TextStyle kNoticeTitle{46.0f, Palette::kInk, true};
+constexpr TextStyle kNoticeLine{38.0f, Palette::kPanelInk, false};
 
 /// What an empty tab or menu shows until its contents arrive: an icon and a friendly line.
 struct Placeholder {
@@ -115,6 +124,7 @@ GameStateManager& HomeSceneBuilder::Build(Scene& scene, const ContentPaths& cont
     builder.BuildRun();
     builder.BuildPauseAndExit();
     builder.BuildTitle(roster);
+    builder.BuildSaveNotice();
     scene.CreateObject("TouchManager").AddComponent<TouchManager>();
     return flow;
 }
@@ -179,6 +189,29 @@ void HomeSceneBuilder::BuildTitle(const CharacterDataManager& roster) {
     flow_.startingCharacterSelection = &starting;
 
     TitleScreensBuilder::Build(flow_, kit_, roster, {title, agreement, starting});
+}
+
+void HomeSceneBuilder::BuildSaveNotice() {
+    // Outside the game interface, which the title switches off, so it shows on every screen. Nothing on it
+    // takes taps: the game goes on below it.
+    Canvas& canvas = kit_.AddCanvas("saveNotice", nullptr, kNoticeOrder, false);
+    GameObject& card = kit_.Panel("saveNoticeCard", canvas.gameObject(), kNoticePlace, {});
+    card.GetComponent<UiImage>()->raycastTarget = false;
+    kit_.Image("saveNoticeIcon", card, Place::At({0.0f, 0.5f}, {36.0f, 0.0f}, kNoticeIcon),
+               IconArt::SpriteName(Icon::Unsaved));
+    const float textWidth = kNoticePlace.size.x - kNoticeTextLeft - kMargin;
+    UiText& title = kit_.Text("saveNoticeTitle", card, {{0.0f, 0.0f}, {0.0f, 0.0f}, {kNoticeTextLeft, 28.0f},
+                                                        {textWidth, 60.0f}},
+                              "Your progress isn't being saved", kNoticeTitle);
+    title.horizontal = TextAlign::Start;
+    UiText& reason = kit_.Text("saveNoticeReason", card, {{0.0f, 0.0f}, {0.0f, 0.0f}, {kNoticeTextLeft, 94.0f},
+                                                          {textWidth, 60.0f}},
+                               {}, kNoticeLine);
+    reason.horizontal = TextAlign::Start;
+
+    SaveNotice& notice = canvas.gameObject().AddComponent<SaveNotice>();
+    notice.canvas = &canvas;
+    notice.reasonText = &reason;
 }
 
 void HomeSceneBuilder::BuildHome() {

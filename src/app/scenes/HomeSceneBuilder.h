@@ -36,6 +36,7 @@ private:
     CharacterDataManager& BuildPets(const PetCatalogue& catalogue);
     void BuildRun();
     void BuildPauseAndExit();
+    void BuildSaveNotice();
 
     /// A hidden canvas under the interface root.
     Canvas& AddCanvas(const std::string& name, int sortingOrder, bool shown = false);

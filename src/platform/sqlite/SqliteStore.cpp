@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <array>
@@ -81,17 +83,51 @@ int BindValue(sqlite3_stmt* statement, int parameter, const StoredValue& value) 
     return std::visit(Binder{statement, parameter}, value);
 }
 
-// Why the disk refused a write, in a line for the player.
-std::string UnsavedReasonFor(int resultCode, int systemError) {
+enum class Refusal { Full, ReadOnly, Busy, Other };
+
+Refusal RefusalFromError(int resultCode, int systemError) {
     const int primary = resultCode & 0xff;
     if (primary == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG) {
-        return "The disk is full.";
+        return Refusal::Full;
     }
     if (primary == SQLITE_READONLY || systemError == EROFS || systemError == EACCES || systemError == EPERM) {
-        return "The save file is read-only.";
+        return Refusal::ReadOnly;
     }
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return "Another copy of the game is using the save file.";
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return Refusal::Busy;
+    return Refusal::Other;
+}
+
+// SQLite does not always keep the system's error for a failed write; the file system can still tell.
+Refusal RefusalFromFileSystem(const std::filesystem::path& file) {
+    constexpr unsigned long long kNearlyFullBytes = 64 * 1024;  // less than a few pages of the log
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    struct statvfs disk {};
+    if (statvfs(folder.c_str(), &disk) == 0) {
+        if (disk.f_flag & ST_RDONLY) return Refusal::ReadOnly;
+        if (static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < kNearlyFullBytes) return Refusal::Full;
+    }
+    if (access(file.c_str(), W_OK) != 0) return Refusal::ReadOnly;
+    struct rlimit fileSize {};
+    if (getrlimit(RLIMIT_FSIZE, &fileSize) == 0 && fileSize.rlim_cur != RLIM_INFINITY) return Refusal::Full;
+    return Refusal::Other;
+}
+
+// Why the disk refused a write, in a line for the player.
+std::string UnsavedReasonFor(int resultCode, int systemError, const std::filesystem::path& file) {
+    Refusal refusal = RefusalFromError(resultCode, systemError);
+    if (refusal == Refusal::Other && systemError == 0) refusal = RefusalFromFileSystem(file);
+    switch (refusal) {
+        case Refusal::Full: return "The disk is full.";
+        case Refusal::ReadOnly: return "The save file is read-only.";
+        case Refusal::Busy: return "Another copy of the game is using the save file.";
+        case Refusal::Other: break;
+    }
     return "The save file cannot be written.";
+}
+
+// "1 change", "3 changes".
+std::string Changes(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " change" : " changes");
 }
 
 std::string_view StorageName(int storage) {
@@ -167,6 +203,7 @@ Loaded Load(const std::filesystem::path& file, const SqliteStore::Options& optio
     const int openRc = sqlite3_open_v2(file.c_str(), &loaded.connection,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (openRc != SQLITE_OK) return RejectFor(std::move(loaded), openRc);
+    sqlite3_extended_result_codes(loaded.connection, 1);
     // SQLite falls back to reading a file it may not write; a store that keeps nothing is no store.
     if (sqlite3_db_readonly(loaded.connection, "main") == 1) {
         return Reject(std::move(loaded), Verdict::Unusable, "the file is read-only");
@@ -284,7 +321,8 @@ std::string UnusableReason(const std::filesystem::path& file, std::string sqlite
         return "it is a link to " + fs::read_symlink(file, error).string() + ", which does not exist";
     }
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    if (!fs::exists(file, error) && !Writable(folder)) return "its folder " + folder.string() + " is read-only";
+    // The folder must take the files SQLite keeps beside the save as well as the save itself.
+    if (!Writable(folder)) return "its folder " + folder.string() + " is read-only";
     if (fs::exists(file, error) && !Writable(file)) return "the file is read-only";
     return sqliteReason;
 }
@@ -398,8 +436,7 @@ bool SqliteStore::PrepareWrites() {
 
 SqliteStore::~SqliteStore() {
     if (!unsaved_.empty() && !WriteUnsaved()) {
-        Log::Error(unsaved_.size(), " changes never reached the save file ", file_, " and are lost: ",
-                   *unsavedReason_);
+        Log::Error("the save file ", file_, " never got the last ", Changes(unsaved_.size()), ": ", *unsavedReason_);
     }
     if (checkpointThread_.joinable()) {
         {
@@ -451,6 +488,10 @@ bool SqliteStore::RetryUnsavedChanges() {
 
 bool SqliteStore::WriteUnsaved() {
     sqlite3* db = writer_.get();
+    // On a full disk the log cannot grow; once its pages are in the file it starts over in the room it has.
+    if (unsavedReason_ && checkpointer_) {
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
     // One change commits by itself; several go in one transaction, so a failure keeps none of them.
     const bool several = unsaved_.size() > 1;
     int rc = several ? sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
@@ -462,17 +503,17 @@ bool SqliteStore::WriteUnsaved() {
 
     if (rc != SQLITE_OK) {
         const std::string detail = sqlite3_errmsg(db);
-        std::string reason = UnsavedReasonFor(rc, sqlite3_system_errno(db));
+        std::string reason = UnsavedReasonFor(rc, sqlite3_system_errno(db), file_);
         if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         if (unsavedReason_ != reason) {
-            Log::Error("cannot write to the save file ", file_, " (", detail, "); ", unsaved_.size(),
-                       " changes are held in memory and written once it works again");
+            Log::Error("cannot write to the save file ", file_, " (", detail, "); ", Changes(unsaved_.size()),
+                       " held in memory until it takes writes again");
         }
         unsavedReason_ = std::move(reason);
         return false;
     }
     if (unsavedReason_) {
-        Log::Info("the save file ", file_, " takes writes again; ", unsaved_.size(), " held changes are saved");
+        Log::Info("the save file ", file_, " takes writes again; ", Changes(unsaved_.size()), " saved");
         unsavedReason_.reset();
     }
     unsaved_ = {};
