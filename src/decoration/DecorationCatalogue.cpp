@@ -3,6 +3,8 @@
 #include <set>
 
 #include "decoration/DecorationArt.h"
+#include "shell/SaveKeyClaims.h"
+#include "shell/SaveKeys.h"
 #include "shell/SavedState.h"
 
 namespace qb {
@@ -65,6 +67,15 @@ std::vector<DecorationDef> DecorationCatalogue::Read(const ContentFile& file) {
         decorations.push_back(std::move(def));
     }
     return decorations;
+}
+
+void DecorationCatalogue::ClaimSaveKeys(const ContentFile& file, SaveKeyClaims& claims) {
+    constexpr std::string_view kDecorationSuffix[] = {SaveKeys::kSelectedSkinSuffix};
+    constexpr std::string_view kSkinSuffix[] = {SaveKeys::kBoughtSuffix};
+    for (const Value& entry : file.root()["decorations"].Elements()) {
+        claims.Claim(entry["name"], kDecorationSuffix);
+        for (const Value& skin : entry["skins"].Elements()) claims.Claim(skin["name"], kSkinSuffix);
+    }
 }
 
 }  // namespace qb

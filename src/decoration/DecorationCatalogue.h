@@ -10,6 +10,8 @@
 
 namespace qb {
 
+class SaveKeyClaims;
+
 /// How one decoration is made: its object's name, its skins and where it sits in the room.
 struct DecorationDef {
     /// The decoration object's name: it names the decoration in saved keys and in the editor.
@@ -32,6 +34,8 @@ public:
     /// every decoration needs a skin, the first one free, prices lie within 0..kMaxCoins and every art
     /// must be a known painting; throws ContentError naming the file and the bad field.
     static std::vector<DecorationDef> Read(const ContentFile& file);
+    /// Claims the saved keys every decoration and skin name forms, for the check across catalogues.
+    static void ClaimSaveKeys(const ContentFile& file, SaveKeyClaims& claims);
 };
 
 }  // namespace qb

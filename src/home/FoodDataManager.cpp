@@ -9,6 +9,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "shell/SaveKeyClaims.h"
 
 namespace qb {
 namespace {
@@ -62,6 +63,11 @@ std::vector<FoodData> FoodDataManager::ReadCatalogue(const ContentFile& file) {
         foods.push_back(std::move(record));
     }
     return foods;
+}
+
+void FoodDataManager::ClaimSaveKeys(const ContentFile& file, SaveKeyClaims& claims) {
+    constexpr std::string_view kNameAlone[] = {""};
+    for (const ContentFile::Value& entry : file.root()["foods"].Elements()) claims.Claim(entry["name"], kNameAlone);
 }
 
 std::optional<std::int32_t> FoodDataManager::StoredCount(const KeyValueStore& store,

@@ -17,6 +17,7 @@
 namespace qb {
 
 class KeyValueStore;
+class SaveKeyClaims;
 
 /// The one instance is `i`, set when it is created. It owns the catalogue's records; `foodList` and
 /// the shop rows point into it.
@@ -44,6 +45,8 @@ public:
     /// be distinct, types one of the five type names, prices 0 or more, mood gains from 0 to 1, looks
     /// ones FoodArt paints; throws ContentError naming the file and the bad field.
     static std::vector<FoodData> ReadCatalogue(const ContentFile& file);
+    /// Claims the saved key every food's name is, for the check across catalogues.
+    static void ClaimSaveKeys(const ContentFile& file, SaveKeyClaims& claims);
     /// The owned count stored under the food's name: nullopt when absent or not an int, negative counts
     /// read as 0.
     static std::optional<std::int32_t> StoredCount(const KeyValueStore& store, std::string_view foodName);

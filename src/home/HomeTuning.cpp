@@ -51,8 +51,10 @@ HomeTuning::Area ReadArea(const ContentFile::Value& area) {
 }
 
 HomeTuning::Poop ReadPoop(const ContentFile::Value& poop) {
+    // Each area's poops are all made when the home first opens.
+    constexpr std::int32_t kMostPoops = 50;
     HomeTuning::Poop tuning;
-    tuning.maxPoop = poop["maxPoop"].WholeNumberAbove(0);
+    tuning.maxPoop = poop["maxPoop"].WholeNumberFrom(1, kMostPoops);
     tuning.spawnTime = NotNegative(poop["spawnTime"]);
     tuning.firstPoopOnHouse = NotNegative(poop["firstPoopOnHouse"]);
     tuning.firstPoopOnBackyard = NotNegative(poop["firstPoopOnBackyard"]);

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "shell/SaveKeyClaims.h"
+#include "shell/SaveKeys.h"
+
 namespace qb {
 namespace {
 
@@ -84,8 +87,13 @@ PetCatalogue PetCatalogue::Read(const ContentFile& file) {
         pets.Fail("no pet is marked \"starter\": true; a new player needs at least one to choose from");
     }
     catalogue.randomCharPrice_ = root["randomCharPrice"].WholeNumberAbove(0);
-    catalogue.maxBackyardCharacters_ = root["maxBackyardCharacters"].WholeNumberAbove(0);
+    constexpr std::int32_t kMostBackyardPets = 50;
+    catalogue.maxBackyardCharacters_ = root["maxBackyardCharacters"].WholeNumberFrom(1, kMostBackyardPets);
     return catalogue;
+}
+
+void PetCatalogue::ClaimSaveKeys(const ContentFile& file, SaveKeyClaims& claims) {
+    for (const ContentFile::Value& entry : file.root()["pets"].Elements()) claims.Claim(entry["id"], SaveKeys::kPetSuffixes);
 }
 
 const PetKind* PetCatalogue::Find(std::string_view id) const {

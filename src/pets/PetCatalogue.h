@@ -12,6 +12,8 @@
 
 namespace qb {
 
+class SaveKeyClaims;
+
 /// One pet kind: shared by every instance of it and never changed while the game runs.
 struct PetKind {
     /// Plain ASCII letters; the prefix of all the pet's saved keys and its default display name.
@@ -41,6 +43,9 @@ public:
     /// Parses text as the file named `displayName` would be.
     static std::optional<PetCatalogue> Parse(std::string displayName, std::string_view text,
                                              std::string& error);
+
+    /// Claims the saved keys every pet id forms, for the check across catalogues.
+    static void ClaimSaveKeys(const ContentFile& file, SaveKeyClaims& claims);
 
     /// Every kind, in shop order.
     const std::vector<PetKind>& kinds() const { return kinds_; }

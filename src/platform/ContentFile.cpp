@@ -73,11 +73,12 @@ const std::string& ContentFile::name() const { return document_->name; }
 
 ContentFile::Value ContentFile::root() const { return Value(document_->json, document_->name, {}); }
 
+std::string ContentFile::Value::Where() const {
+    return path_.empty() ? *file_ : *file_ + ": " + path_;
+}
+
 void ContentFile::Value::Fail(std::string_view problem) const {
-    std::string message = *file_ + ": ";
-    if (!path_.empty()) message += path_ + ": ";
-    message += problem;
-    throw ContentError(message);
+    throw ContentError(Where() + ": " + std::string(problem));
 }
 
 bool ContentFile::Value::Has(std::string_view name) const {
@@ -124,6 +125,14 @@ std::int32_t ContentFile::Value::WholeNumberAbove(std::int32_t floor) const {
     const auto value = Integer(*json_);
     if (!value || *value <= floor) Fail("expected a whole number above " + std::to_string(floor));
     if (*value > kIntMax) Fail("expected a whole number above " + std::to_string(floor) + " and at most " + std::to_string(kIntMax));
+    return static_cast<std::int32_t>(*value);
+}
+
+std::int32_t ContentFile::Value::WholeNumberFrom(std::int32_t least, std::int32_t most) const {
+    const auto value = Integer(*json_);
+    if (!value || *value < least || *value > most) {
+        Fail("expected a whole number from " + std::to_string(least) + " to " + std::to_string(most));
+    }
     return static_cast<std::int32_t>(*value);
 }
 

@@ -74,11 +74,15 @@ public:
     std::int32_t WholeNumber() const;
     /// A whole number greater than `floor`.
     std::int32_t WholeNumberAbove(std::int32_t floor) const;
+    /// A whole number from `least` to `most`, both included.
+    std::int32_t WholeNumberFrom(std::int32_t least, std::int32_t most) const;
     float Number() const;
     bool Flag() const;
 
     /// The path from the top of the file, like "achievements[3].neededAmount"; empty at the top.
     const std::string& path() const { return path_; }
+    /// The file and the path, as errors name them: "content/achievements.json: achievements[3].neededAmount".
+    std::string Where() const;
     /// Throws ContentError: "<file>: <path>: <problem>".
     [[noreturn]] void Fail(std::string_view problem) const;
 

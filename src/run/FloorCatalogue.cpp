@@ -9,6 +9,9 @@ namespace {
 
 using Value = ContentFile::Value;
 
+// The weighted draws add weights up in an int: the weights of one draw stay far below its range.
+constexpr std::int64_t kMostTotalWeight = 1'000'000;
+
 constexpr std::array<std::pair<ContentKind, std::string_view>, 8> kKindNames{{
     {ContentKind::None, "none"},
     {ContentKind::Spikes, "spikes"},
@@ -44,6 +47,16 @@ ContentKind ReadKind(const Value& value) {
     value.Fail("unknown content \"" + name + "\"; expected one of " + known);
 }
 
+/// A weight above 0, added to the total of its draw, which must stay within kMostTotalWeight.
+std::int32_t Weight(const Value& value, std::int64_t& total) {
+    const std::int32_t weight = value.WholeNumberAbove(0);
+    total += weight;
+    if (total > kMostTotalWeight) {
+        value.Fail("the weights of this draw add up to more than " + std::to_string(kMostTotalWeight) + " here");
+    }
+    return weight;
+}
+
 /// A list that must hold at least one element.
 std::vector<Value> NonEmpty(const Value& list, std::string_view what) {
     std::vector<Value> elements = list.Elements();
@@ -59,8 +72,9 @@ SpawnPointDesign ReadSpawnPoint(const Value& v) {
     point.flipX = OptionalFlag(v, "flipX");
     point.flipY = OptionalFlag(v, "flipY");
     point.angle = OptionalNumber(v, "angle");
+    std::int64_t total = 0;
     for (const Value& choice : NonEmpty(v["contents"], "content")) {
-        point.contents.push_back({ReadKind(choice["kind"]), choice["weight"].WholeNumberAbove(0)});
+        point.contents.push_back({ReadKind(choice["kind"]), Weight(choice["weight"], total)});
     }
     return point;
 }
@@ -80,10 +94,12 @@ FloorDesign ReadDesign(const Value& v) {
     return design;
 }
 
-std::vector<PoolEntryDesign> ReadEntries(const Value& list, const FloorCatalogue& catalogue) {
+/// The entries of the pool or of a floor set. Each set joins the pool as the score rises, so they all
+/// count towards one total.
+std::vector<PoolEntryDesign> ReadEntries(const Value& list, const FloorCatalogue& catalogue, std::int64_t& total) {
     std::vector<PoolEntryDesign> entries;
     for (const Value& e : NonEmpty(list, "floor")) {
-        PoolEntryDesign entry{e["floor"].Name(), e["weight"].WholeNumberAbove(0)};
+        PoolEntryDesign entry{e["floor"].Name(), Weight(e["weight"], total)};
         const FloorDesign* design = catalogue.Find(entry.floor);
         if (!design) e["floor"].Fail("no floor design is named \"" + entry.floor + "\"");
         const bool hasLanding = std::any_of(design->platforms.begin(), design->platforms.end(),
@@ -109,11 +125,12 @@ FloorCatalogue FloorCatalogue::Read(const ContentFile& file) {
     if (!catalogue.Find(catalogue.initialFloor)) {
         root["initialFloor"].Fail("no floor design is named \"" + catalogue.initialFloor + "\"");
     }
-    catalogue.pool = ReadEntries(root["pool"], catalogue);
+    std::int64_t total = 0;
+    catalogue.pool = ReadEntries(root["pool"], catalogue, total);
     if (root.Has("floorSets")) {
         for (const Value& s : root["floorSets"].Elements()) {
             catalogue.floorSets.push_back(
-                {s["requireScoreToSpawn"].WholeNumberAbove(-1), ReadEntries(s["floors"], catalogue)});
+                {s["requireScoreToSpawn"].WholeNumberAbove(-1), ReadEntries(s["floors"], catalogue, total)});
         }
     }
     return catalogue;

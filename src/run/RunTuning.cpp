@@ -5,6 +5,11 @@ namespace {
 
 using Value = ContentFile::Value;
 
+// Upper bounds of the counts: each is built or kept alive at once, so a typo must not hang the start.
+constexpr std::int32_t kMostExtraJumps = 10;
+constexpr std::int32_t kMostLiveFloors = 30;
+constexpr std::int32_t kMostSceneryObjects = 30;
+
 float Positive(const Value& value) {
     const float number = value.Number();
     if (!(number > 0.0f)) value.Fail("expected a number above 0");
@@ -30,7 +35,7 @@ RunnerTuning ReadRunner(const Value& v) {
     if (t.runningSpeed == 0.0f) v["runningSpeed"].Fail("expected a speed other than 0");
     t.boostRunningSpeed = Positive(v["boostRunningSpeed"]);
     t.jumpForce = Positive(v["jumpForce"]);
-    t.extraJumps = v["extraJumps"].WholeNumberAbove(-1);
+    t.extraJumps = v["extraJumps"].WholeNumberFrom(0, kMostExtraJumps);
     t.jumpIntervalDelay = AtLeastZero(v["jumpIntervalDelay"]);
     t.gravityScale = Positive(v["gravityScale"]);
     t.checkRadius = Positive(v["checkRadius"]);
@@ -58,8 +63,10 @@ DeathLineTuning ReadDeathLine(const Value& v) {
 PlayAreaTuning ReadPlayArea(const Value& v) {
     PlayAreaTuning t;
     t.spawnPoint = Point(v["spawnPoint"]);
-    t.spawnFloorsInAdvance = v["spawnFloorsInAdvance"].WholeNumberAbove(-1);
-    t.maxLiveFloors = v["maxLiveFloors"].WholeNumberAbove(1);
+    t.maxLiveFloors = v["maxLiveFloors"].WholeNumberFrom(2, kMostLiveFloors);
+    // The start floor is the first live floor: stacking as many in advance as may live would drop it
+    // from under the runner.
+    t.spawnFloorsInAdvance = v["spawnFloorsInAdvance"].WholeNumberFrom(0, t.maxLiveFloors - 1);
     t.hygieneReductionForCurChar = AtLeastZero(v["hygieneReductionForCurChar"]);
     t.hygieneReductionForBackyardChars = AtLeastZero(v["hygieneReductionForBackyardChars"]);
     return t;
@@ -107,7 +114,7 @@ RunTuning RunTuning::Read(const ContentFile& file) {
 
     const Value scenery = root["scenery"];
     t.scenery.altitudeConditionToSpawn = AtLeastZero(scenery["altitudeConditionToSpawn"]);
-    t.scenery.maxLiveObjects = scenery["maxLiveObjects"].WholeNumberAbove(-1);
+    t.scenery.maxLiveObjects = scenery["maxLiveObjects"].WholeNumberFrom(0, kMostSceneryObjects);
     t.scenery.distanceForObjectRespawn = Positive(scenery["distanceForObjectRespawn"]);
 
     const Value score = root["score"];

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "services/AchievementsForGooglePlay.h"
+#include "shell/SaveKeyClaims.h"
 #include "shell/SaveKeys.h"
 #include "shell/SavedState.h"
 
@@ -29,6 +30,13 @@ std::vector<achievement> AchievementsManager::ReadList(const ContentFile& file) 
         list.push_back(std::move(record));
     }
     return list;
+}
+
+void AchievementsManager::ClaimSaveKeys(const ContentFile& file, SaveKeyClaims& claims) {
+    constexpr std::string_view kSuffixes[] = {"", SaveKeys::kUnlockedSuffix};
+    for (const ContentFile::Value& entry : file.root()["achievements"].Elements()) {
+        claims.Claim(entry["achievementName"], kSuffixes);
+    }
 }
 
 void AchievementsManager::Start() {

@@ -11,6 +11,8 @@
 
 namespace qb {
 
+class SaveKeyClaims;
+
 /// One achievement of the list.
 struct achievement {
     /// Its key: also the saved key of its progress.
@@ -35,7 +37,11 @@ public:
 
     /// Reads the list: {"achievements": [{"achievementName", "achievementID", "neededAmount"}, ...]}.
     /// Names must be distinct and needed amounts above 0; throws ContentError naming the bad field.
+    static constexpr std::string_view kFile = "achievements.json";
+
     static std::vector<achievement> ReadList(const ContentFile& file);
+    /// Claims the saved keys every achievement's name forms, for the check across catalogues.
+    static void ClaimSaveKeys(const ContentFile& file, SaveKeyClaims& claims);
 
     /// The way every caller advances an achievement: only while it is not done.
     void AdvanceUnlessDone(std::string_view name, std::int32_t amount);

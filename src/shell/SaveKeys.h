@@ -2,6 +2,7 @@
 // that form the composed keys. Every component reads and writes the store through these names.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,15 @@ inline constexpr std::string_view kVibration = "Vibration";            ///< int 
 inline constexpr std::string_view kPoopOnHouse = "PoopOnHouse";        ///< int, poops lying in the House
 inline constexpr std::string_view kPoopOnBackyard = "PoopOnBackyard";  ///< int, poops lying in the Backyard
 
+/// Every global key: content names may form none of them.
+inline constexpr std::array kGlobalKeys = {
+    kCoins,           kHighScore,      kCurrentArea,    kStartingCharacter,         kDoneWithAgreement,
+    kLastDate,        kDailyAdsCountForCoins,           kDailyRewardDone,           kBackyardInstructionsDone,
+    kQuillbyCrossPromotionDone,        kRateDone,       kAlreadyDidIAP,             kPlayerSignedOut,
+    kInitialSignInDone,                kMusic,          kSfx,                       kVibration,
+    kPoopOnHouse,     kPoopOnBackyard,
+};
+
 // --- values of kCurrentArea, also the home's area names ---
 inline constexpr std::string_view kHouse = "House";
 inline constexpr std::string_view kBackyard = "Backyard";
@@ -41,6 +51,11 @@ inline constexpr std::string_view kHygienePointsSuffix = "_HygienePoints";  ///<
 inline constexpr std::string_view kCharExpSuffix = "_charExp";          ///< int experience
 inline constexpr std::string_view kCharLevelSuffix = "_charLevel";      ///< int level 1..5
 inline constexpr std::string_view kFavFoodTypeSuffix = "_FavFoodType";  ///< string food type name
+/// Every key a pet forms is its identifier followed by one of these; "" is the identifier alone.
+inline constexpr std::array<std::string_view, 9> kPetSuffixes = {
+    "",           kActiveSuffix,          kIsOnBackyardSuffix, kGivenNameSuffix,   kStatusPointsSuffix,
+    kHygienePointsSuffix, kCharExpSuffix, kCharLevelSuffix,    kFavFoodTypeSuffix,
+};
 
 // --- per-item suffixes (a food record's name and an achievement's name alone are keys too) ---
 inline constexpr std::string_view kSelectedSkinSuffix = "_Selected_Skin";  ///< after a decoration object name
@@ -59,5 +74,8 @@ std::string UnlockedKey(std::string_view achievementName);
 enum class Axis { X, Y };
 /// World coordinate of the index-th poop lying in the area: "House_Poop_0_X", "Backyard_Poop_12_Y".
 std::string PoopPositionKey(std::string_view area, int index, Axis axis);
+
+/// A key the game itself writes: a global key or a poop position key of either area.
+bool IsGameKey(std::string_view key);
 
 }  // namespace qb::SaveKeys

@@ -30,7 +30,6 @@ namespace {
 using Icon = IconArt::Icon;
 using Face = UiKit::Face;
 
-constexpr const char* kAchievementsFile = "achievements.json";
 /// The pet whose face is on the game's logo; the first pet of the catalogue when it has none by this id.
 constexpr std::string_view kMascotPet = "Quillby";
 constexpr std::string_view kPillSprite = "ui/button/cream";
@@ -92,7 +91,7 @@ struct Placeholder {
 }  // namespace
 
 GameStateManager& HomeSceneBuilder::Build(Scene& scene, const ContentPaths& content) {
-    const ContentFile achievementsFile = ContentFile::Load(content, kAchievementsFile);
+    const ContentFile achievementsFile = ContentFile::Load(content, AchievementsManager::kFile);
     std::vector<achievement> achievements = AchievementsManager::ReadList(achievementsFile);
     std::string petsError;
     const std::optional<PetCatalogue> pets = PetCatalogue::Load(content, petsError);

@@ -8,10 +8,15 @@
 #include "app/scenes/HomeSceneBuilder.h"
 #include "app/scenes/RunSceneBuilder.h"
 #include "audiofx/SoundManager.h"
+#include "decoration/DecorationCatalogue.h"
+#include "home/FoodDataManager.h"
+#include "pets/PetCatalogue.h"
 #include "platform/AudioMixer.h"
 #include "platform/Camera.h"
 #include "platform/KeyValueStore.h"
+#include "services/AchievementsManager.h"
 #include "shell/GameStateManager.h"
+#include "shell/SaveKeyClaims.h"
 #include "shell/SaveKeys.h"
 
 namespace qb {
@@ -39,13 +44,22 @@ void BuildSound(Scene& scene) {
 
 }  // namespace
 
+void SceneBuilder::CheckSaveKeyNames(const ContentPaths& content) {
+    SaveKeyClaims claims;
+    PetCatalogue::ClaimSaveKeys(ContentFile::Load(content, PetCatalogue::kFile), claims);
+    FoodDataManager::ClaimSaveKeys(ContentFile::Load(content, FoodDataManager::kCatalogueFile), claims);
+    AchievementsManager::ClaimSaveKeys(ContentFile::Load(content, AchievementsManager::kFile), claims);
+    DecorationCatalogue::ClaimSaveKeys(ContentFile::Load(content, DecorationCatalogue::kFile), claims);
+}
+
 void SceneBuilder::BuildGame(GameSession& session) {
+    const ContentPaths content{QB_CONTENT_DIR};
+    CheckSaveKeyNames(content);
     Scene& scene = session.scene();
     GameObject& camera = scene.CreateObject("Main Camera");
     camera.AddComponent<Camera>();
     BuildSound(scene);
 
-    const ContentPaths content{QB_CONTENT_DIR};
     GameStateManager& flow = HomeSceneBuilder::Build(scene, content);
     // Subsystem scene builders: each adds its objects, canvases and controls to the home.
     DecorationSceneBuilder::Build(scene, flow, content);
