@@ -67,7 +67,9 @@ std::vector<FoodData> FoodDataManager::ReadCatalogue(const ContentFile& file) {
 
 void FoodDataManager::ClaimSaveKeys(const ContentFile& file, SaveKeyClaims& claims) {
     constexpr std::string_view kNameAlone[] = {""};
-    for (const ContentFile::Value& entry : file.root()["foods"].Elements()) claims.Claim(entry["name"], kNameAlone);
+    for (const ContentFile::Value& entry : file.root()["foods"].Elements()) {
+        claims.Claim(entry["name"], kNameAlone);
+    }
 }
 
 std::optional<std::int32_t> FoodDataManager::StoredCount(const KeyValueStore& store,

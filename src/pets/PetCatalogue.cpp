@@ -93,7 +93,9 @@ PetCatalogue PetCatalogue::Read(const ContentFile& file) {
 }
 
 void PetCatalogue::ClaimSaveKeys(const ContentFile& file, SaveKeyClaims& claims) {
-    for (const ContentFile::Value& entry : file.root()["pets"].Elements()) claims.Claim(entry["id"], SaveKeys::kPetSuffixes);
+    for (const ContentFile::Value& entry : file.root()["pets"].Elements()) {
+        claims.Claim(entry["id"], SaveKeys::kPetSuffixes);
+    }
 }
 
 const PetKind* PetCatalogue::Find(std::string_view id) const {

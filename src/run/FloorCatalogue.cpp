@@ -52,7 +52,8 @@ std::int32_t Weight(const Value& value, std::int64_t& total) {
     const std::int32_t weight = value.WholeNumberAbove(0);
     total += weight;
     if (total > kMostTotalWeight) {
-        value.Fail("the weights of this draw add up to more than " + std::to_string(kMostTotalWeight) + " here");
+        value.Fail("the weights of this draw add up to more than " + std::to_string(kMostTotalWeight) +
+                   " here");
     }
     return weight;
 }
@@ -96,7 +97,8 @@ FloorDesign ReadDesign(const Value& v) {
 
 /// The entries of the pool or of a floor set. Each set joins the pool as the score rises, so they all
 /// count towards one total.
-std::vector<PoolEntryDesign> ReadEntries(const Value& list, const FloorCatalogue& catalogue, std::int64_t& total) {
+std::vector<PoolEntryDesign> ReadEntries(const Value& list, const FloorCatalogue& catalogue,
+                                         std::int64_t& total) {
     std::vector<PoolEntryDesign> entries;
     for (const Value& e : NonEmpty(list, "floor")) {
         PoolEntryDesign entry{e["floor"].Name(), Weight(e["weight"], total)};

@@ -20,7 +20,6 @@ public:
     void Claim(const ContentFile::Value& field, std::span<const std::string_view> suffixes);
 
 private:
-
     std::map<std::string, std::string, std::less<>> owners_;  // key -> "file: field" that forms it
 };
 

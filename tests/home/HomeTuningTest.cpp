@@ -51,6 +51,8 @@ TEST(HomeTuningTest, BadValuesAreRefusedNamingTheField) {
         {"\"bottom\": -4", "\"bottom\": 0", "area.bottom"},
         {"\"thickness\": 0.5", "\"thickness\": 0", "area.thickness"},
         {"\"maxPoop\": 4", "\"maxPoop\": 0", "poop.maxPoop"},
+        // a pool this size is all made when the home opens
+        {"\"maxPoop\": 4", "\"maxPoop\": 1000000", "poop.maxPoop: expected a whole number from 1 to 50"},
         {"\"spawnTime\": 10", "\"spawnTime\": -1", "poop.spawnTime"},
         {"\"groomingCost\": 25", "\"groomingCost\": -5", "panel.groomingCost"},
         {"\"groomingCost\": 25", "\"price\": 25", "panel.groomingCost"},

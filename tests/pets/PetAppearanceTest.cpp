@@ -143,7 +143,9 @@ const BadFile kBadFiles[] = {
      "pets: expected a list"},
     {"missing random price", [](auto& f) { f.erase("randomCharPrice"); }, "randomCharPrice: is missing"},
     {"no backyard room", [](auto& f) { f["maxBackyardCharacters"] = -1; },
-     "maxBackyardCharacters: expected a whole number above 0"},
+     "maxBackyardCharacters: expected a whole number from 1 to 50"},
+    {"a backyard for a crowd", [](auto& f) { f["maxBackyardCharacters"] = 1000000; },
+     "maxBackyardCharacters: expected a whole number from 1 to 50"},
 };
 
 TEST(PetCatalogue, BadFieldsAreRejectedNamingTheFileAndTheField) {

@@ -53,7 +53,7 @@ TEST(RunContent, TheShippedFilesLoad) {
     EXPECT_GT(tuning.runner.jumpForce, 0.0f);
 }
 
-TEST(RunContent, TuningThatWouldDivideByZeroIsRefusedByName) {
+TEST(RunContent, TuningThatWouldDivideByZeroOrHangTheStartIsRefusedByName) {
     const std::string shipped = ShippedRunJson();
     struct Case {
         std::string from, to, field;
@@ -64,6 +64,13 @@ TEST(RunContent, TuningThatWouldDivideByZeroIsRefusedByName) {
         {"\"seedInterval\": 2.5", "\"seedInterval\": 0", "hazards.seedInterval"},
         {"\"maxLiveFloors\": 8", "\"maxLiveFloors\": 1", "playArea.maxLiveFloors"},
         {"\"runningSpeed\": 8.0", "\"runningSpeed\": 0", "runner.runningSpeed"},
+        {"\"spawnFloorsInAdvance\": 5", "\"spawnFloorsInAdvance\": 100000",
+         "playArea.spawnFloorsInAdvance: expected a whole number from 0 to 7"},
+        // as many in advance as may live would drop the start floor from under the runner
+        {"\"spawnFloorsInAdvance\": 5", "\"spawnFloorsInAdvance\": 8", "playArea.spawnFloorsInAdvance"},
+        {"\"maxLiveFloors\": 8", "\"maxLiveFloors\": 5000", "playArea.maxLiveFloors"},
+        {"\"maxLiveObjects\": 8", "\"maxLiveObjects\": 100000", "scenery.maxLiveObjects"},
+        {"\"extraJumps\": 1", "\"extraJumps\": 1000000", "runner.extraJumps"},
     };
     for (const Case& c : cases) {
         const std::string error = TuningError(Replace(shipped, c.from, c.to));
@@ -93,6 +100,17 @@ TEST(RunContent, FloorsThatCannotBeDrawnOrStackedAreRefusedByName) {
          "designs[0].spawnPoints[0].contents: expected at least one content"},
         {R"({"initialFloor": "a", "designs": [{"name": "a", "height": 0, "platforms": []}], "pool": []})",
          "designs[0].height: expected a number above 0"},
+        // weights whose sum would pass the int range of the draw
+        {R"({"initialFloor": "a", "designs": [)" + design +
+             R"(], "pool": [{"floor": "a", "weight": 2000000000}, {"floor": "a", "weight": 2000000000}]})",
+         "pool[0].weight: the weights of this draw add up to more than 1000000"},
+        {R"({"initialFloor": "a", "designs": [)" + design + R"(], "pool": [{"floor": "a", "weight": 600000}],
+           "floorSets": [{"requireScoreToSpawn": 10, "floors": [{"floor": "a", "weight": 600000}]}]})",
+         "floorSets[0].floors[0].weight: the weights of this draw add up"},
+        {R"({"initialFloor": "a", "designs": [{"name": "a", "height": 12, "platforms": [{"x": 0, "y": 1, "width": 5,
+           "landing": true}], "spawnPoints": [{"position": [0, 1], "contents": [{"kind": "coin", "weight": 2147483647},
+           {"kind": "none", "weight": 1}]}]}], "pool": [{"floor": "a", "weight": 1}]})",
+         "designs[0].spawnPoints[0].contents[0].weight: the weights of this draw add up"},
     };
     for (const Case& c : cases) {
         const std::string error = FloorsError(c.text);

@@ -1,18 +1,21 @@
-// The file store's promises: it survives a kill, checkpoints without losing writes, and keeps bad files.
+// The file store's promises: it survives a kill, checkpoints without losing writes, keeps bad files and
+// rows, refuses places that cannot keep it, and holds what the disk refuses until it takes it.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <random>
 #include <thread>
 
-#include "StoreTestSupport.h"
+#include "../support/StoreTestSupport.h"
 #include "platform/MemoryStore.h"
 #include "platform/sqlite/SqliteStore.h"
 
@@ -163,17 +166,225 @@ TEST_F(SqliteStoreTest, OpenCreatesMissingFolders) {
     EXPECT_TRUE(fs::exists(nested));
 }
 
-TEST_F(SqliteStoreTest, PlaceThatCannotHoldAFileGivesNoStoreAndMovesNothing) {
+/// Makes the file one that nobody may write: permission bits for a user, the immutable attribute for
+/// root. False when neither can be done here.
+bool MakeReadOnly(const fs::path& file, bool readOnly) {
+    if (geteuid() != 0) {
+        fs::permissions(file,
+                        readOnly ? fs::perms::owner_read : fs::perms::owner_read | fs::perms::owner_write);
+        return true;
+    }
+    const std::string flag = readOnly ? "+i" : "-i";
+    return std::system(("chattr " + flag + " '" + file.string() + "' 2>/dev/null").c_str()) == 0;
+}
+
+TEST_F(SqliteStoreTest, PlacesThatCannotKeepAStoreGiveNoStoreAReasonAndMoveNothing) {
     test::CapturedLog log;
     test::WriteBytes(folder.path() / "file", "a plain file");
-    EXPECT_EQ(SqliteStore::Open(folder.path() / "file" / "save.db"), nullptr);
-
-    fs::create_directory(SaveFile());
-    EXPECT_EQ(SqliteStore::Open(SaveFile()), nullptr);
-    EXPECT_TRUE(fs::is_directory(SaveFile()));
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
-    EXPECT_NE(log.text().find("save.db"), std::string::npos) << log.text();
+    fs::create_directory(folder.path() / "folder");
+    fs::create_symlink(folder.path() / "missing" / "save.db", folder.path() / "dangling.db");
+    struct Case {
+        fs::path file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {folder.path() / "file" / "save.db",
+         "its folder " + (folder.path() / "file").string() + " cannot be made"},
+        {folder.path() / "folder", "it is a folder, not a file"},
+        {folder.path() / "dangling.db",
+         "it is a link to " + (folder.path() / "missing" / "save.db").string() + ", which does not exist"},
+    };
+    for (const Case& c : cases) {
+        std::string whyNot;
+        EXPECT_EQ(SqliteStore::Open(c.file, &whyNot), nullptr) << c.file;
+        EXPECT_EQ(whyNot.substr(0, c.reason.size()), c.reason);
+        EXPECT_NE(log.text().find(c.file.string()), std::string::npos) << log.text();
+    }
+    EXPECT_TRUE(fs::is_directory(folder.path() / "folder"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 3);
 }
+
+TEST_F(SqliteStoreTest, AReadOnlyFileIsRefusedAndLeftAsItWas) {
+    OpenStore()->SetInt("Coins", 5);
+    const std::string bytes = test::ReadBytes(SaveFile());
+    if (!MakeReadOnly(SaveFile(), true)) GTEST_SKIP() << "no way to make a file read-only for root here";
+    std::string whyNot;
+    EXPECT_EQ(SqliteStore::Open(SaveFile(), &whyNot), nullptr);
+    EXPECT_EQ(whyNot, "the file is read-only");
+    MakeReadOnly(SaveFile(), false);
+    EXPECT_TRUE(test::ReadBytes(SaveFile()) == bytes);
+    EXPECT_EQ(OpenStore()->GetInt("Coins"), 5);
+}
+
+TEST_F(SqliteStoreTest, UnreadableRowsAreSkippedAndLeftInTheFile) {
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(SaveFile().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(db,
+                         "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) "
+                         "WITHOUT ROWID;"
+                         "INSERT INTO entries VALUES ('Coins', 'int', 120), ('Name', 'string', 'Pip'),"
+                         " ('Mood', 'float', 0.5), ('Whole', 'float', 3), ('Text in int', 'int', 'lots'),"
+                         " ('Unknown tag', 'bool', 1), ('Too wide', 'int', 4294967296),"
+                         " ('Null int', 'int', NULL), ('Null string', 'string', NULL),"
+                         " (X'426C6F62', 'int', 1), ('Blob value', 'string', X'00FF');",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close_v2(db);
+    }
+    test::CapturedLog log;
+    {
+        std::unique_ptr<SqliteStore> store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        const std::vector<std::pair<std::string, StoredValue>> expected = {
+            {"Coins", 120}, {"Mood", 0.5f}, {"Name", std::string("Pip")}, {"Whole", 3.0f}};
+        EXPECT_EQ(store->Entries(), expected);
+        // Writing the key again replaces the row that could not be read.
+        store->SetInt("Text in int", 5);
+    }
+    for (const char* key :
+         {"Text in int", "Unknown tag", "Too wide", "Null int", "Null string", "Blob", "Blob value"}) {
+        const std::string quoted = std::string("\"") + key + "\"";
+        const auto first = log.text().find(quoted);
+        EXPECT_NE(first, std::string::npos) << key << " in " << log.text();
+        EXPECT_EQ(log.text().find(quoted, first + 1), std::string::npos) << key << " logged twice";
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1)
+        << "nothing is moved aside";
+    EXPECT_EQ(CountInMainFileOnly(), 11);
+    EXPECT_EQ(OpenStore()->GetInt("Text in int"), 5);
+}
+
+// A way the disk refuses the writes of an open store, and how it takes them again. Both run in the
+// child process that holds the store.
+struct Refusal {
+    const char* name;
+    std::function<bool(const fs::path& file)> refuse;  // false when it cannot be arranged here
+    std::function<void(const fs::path& file)> allow;
+    const char* reason;
+};
+
+const Refusal kRefusals[] = {
+    {"FileSizeLimit",
+     [](const fs::path&) {
+         signal(SIGXFSZ, SIG_IGN);
+         rlimit limit{};
+         getrlimit(RLIMIT_FSIZE, &limit);
+         limit.rlim_cur = 4096;  // less than one page of the log
+         return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+     },
+     [](const fs::path&) {
+         rlimit limit{};
+         getrlimit(RLIMIT_FSIZE, &limit);
+         limit.rlim_cur = limit.rlim_max;
+         setrlimit(RLIMIT_FSIZE, &limit);
+     },
+     "The disk is full."},
+    // The immutable attribute refuses writes through files already open, even to root.
+    {"ImmutableFile",
+     [](const fs::path& file) {
+         return std::system(
+                    ("chattr +i '" + file.string() + "' '" + file.string() + "-wal' 2>/dev/null").c_str()) ==
+                0;
+     },
+     [](const fs::path& file) {
+         std::system(("chattr -i '" + file.string() + "' '" + file.string() + "-wal' 2>/dev/null").c_str());
+     },
+     "The save file is read-only."},
+};
+
+class RefusedWritesTest : public SqliteStoreTest, public testing::WithParamInterface<Refusal> {
+protected:
+    // Whatever the child got to, the scratch folder must be removable.
+    void TearDown() override { GetParam().allow(SaveFile()); }
+
+    /// Runs body in a child process and returns what it found wrong; "skip" when the refusal cannot be
+    /// arranged here.
+    std::string InChild(const std::function<std::string()>& body) {
+        int channel[2];
+        if (pipe(channel) != 0) return "no pipe";
+        const pid_t child = fork();
+        if (child == 0) {
+            close(channel[0]);
+            const std::string found = body();
+            if (!found.empty() && write(channel[1], found.data(), found.size()) < 0) _exit(2);
+            _exit(0);
+        }
+        close(channel[1]);
+        std::string found;
+        char buffer[256];
+        for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) found.append(buffer, n);
+        close(channel[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status)) found += " (the child did not exit)";
+        return found;
+    }
+};
+
+// Each check adds a line to `found` when it fails.
+void Check(std::string& found, bool holds, const std::string& what) {
+    if (!holds) found += what + "\n";
+}
+
+TEST_P(RefusedWritesTest, ChangesAreHeldAndWrittenInOrderOnceTheDiskTakesThem) {
+    const Refusal& refusal = GetParam();
+    const std::string found = InChild([&]() -> std::string {
+        std::unique_ptr<SqliteStore> store = SqliteStore::Open(SaveFile());
+        store->SetInt("Coins", 1);
+        store->SetString("Name", "Pip");
+        store->SetInt("Old", 7);
+        if (!refusal.refuse(SaveFile())) return "skip";
+        std::string found;
+        store->SetInt("Coins", 2);
+        Check(found, store->UnsavedReason() == refusal.reason,
+              "the reason is " + store->UnsavedReason().value_or("none"));
+        Check(found, store->GetInt("Coins") == 2, "the game reads what it set");
+        store->DeleteAll();
+        store->SetString("Name", "Zeppa");
+        store->SetFloat("Mood", 0.5f);
+        store->DeleteKey("Mood");
+        store->SetFloat("Mood", 0.75f);
+        Check(found, !store->RetryUnsavedChanges(), "a retry succeeded while the disk still refused");
+        refusal.allow(SaveFile());
+        Check(found, store->RetryUnsavedChanges(), "the retry failed once the disk took writes");
+        Check(found, !store->UnsavedReason(), "a reason stayed after the retry");
+        store->SetInt("Coins", 3);
+        return found;
+    });
+    if (found == "skip") GTEST_SKIP() << refusal.name << " cannot be arranged here";
+    EXPECT_EQ(found, "");
+    const std::vector<std::pair<std::string, StoredValue>> expected = {
+        {"Coins", 3}, {"Mood", 0.75f}, {"Name", std::string("Zeppa")}};
+    EXPECT_EQ(OpenStore()->Entries(), expected);
+}
+
+TEST_P(RefusedWritesTest, ChangesTheDiskNeverTookAreNotInTheFileAndNothingHalfWritten) {
+    const Refusal& refusal = GetParam();
+    const std::string found = InChild([&]() -> std::string {
+        std::unique_ptr<SqliteStore> store = SqliteStore::Open(SaveFile());
+        store->SetInt("Coins", 1);
+        store->SetString("Name", "Pip");
+        if (!refusal.refuse(SaveFile())) return "skip";
+        store->SetInt("Coins", 2);
+        store->DeleteAll();
+        store->SetInt("Fresh", 1);
+        store.reset();  // the last try fails too: the game ends with them unsaved
+        refusal.allow(SaveFile());
+        return {};
+    });
+    if (found == "skip") GTEST_SKIP() << refusal.name << " cannot be arranged here";
+    EXPECT_EQ(found, "");
+    const std::vector<std::pair<std::string, StoredValue>> expected = {{"Coins", 1},
+                                                                       {"Name", std::string("Pip")}};
+    EXPECT_EQ(OpenStore()->Entries(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, RefusedWritesTest, testing::ValuesIn(kRefusals),
+                         [](const testing::TestParamInfo<Refusal>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Bytes of a database built by the given SQL, made beside the save file.
 std::string DatabaseBytes(const fs::path& file, const char* sql) {
@@ -256,14 +467,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 return DatabaseBytes(
                                     scratch, "CREATE TABLE entries (key TEXT PRIMARY KEY, amount INTEGER);");
                             }},
-                    BadFile{
-                        "ValueOfTheWrongType",
-                        [](const fs::path& scratch) {
-                            return DatabaseBytes(
-                                scratch,
-                                "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, "
-                                "value) WITHOUT ROWID; INSERT INTO entries VALUES ('Coins', 'int', 'lots');");
-                        }},
                     BadFile{"Truncated", TruncatedStore}),
     [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 

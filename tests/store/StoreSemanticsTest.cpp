@@ -7,7 +7,7 @@
 #include <limits>
 #include <memory>
 
-#include "StoreTestSupport.h"
+#include "../support/StoreTestSupport.h"
 #include "platform/MemoryStore.h"
 #include "platform/sqlite/SqliteStore.h"
 
@@ -22,16 +22,25 @@ struct MemoryBackend {
     void Reopen() {}
 };
 
+template <const char* kJournalMode>
 struct SqliteBackend {
+    static SqliteStore::Options Options() {
+        SqliteStore::Options options;
+        options.journalMode = kJournalMode;
+        return options;
+    }
     test::TempFolder folder;
-    std::unique_ptr<SqliteStore> store = SqliteStore::Open(folder.path() / "save.db");
+    std::unique_ptr<SqliteStore> store = SqliteStore::Open(folder.path() / "save.db", nullptr, Options());
     KeyValueStore& Store() { return *store; }
     void Reopen() {
         store.reset();
-        store = SqliteStore::Open(folder.path() / "save.db");
+        store = SqliteStore::Open(folder.path() / "save.db", nullptr, Options());
         ASSERT_NE(store, nullptr);
     }
 };
+// The desktop's journal, and a plain rollback journal as platforms without shared memory use.
+constexpr char kWal[] = "WAL";
+constexpr char kRollback[] = "DELETE";
 
 template <class Backend>
 class StoreTest : public testing::Test {
@@ -54,12 +63,14 @@ protected:
     Backend backend;
 };
 
-using Backends = testing::Types<MemoryBackend, SqliteBackend>;
+using Backends = testing::Types<MemoryBackend, SqliteBackend<kWal>, SqliteBackend<kRollback>>;
 class BackendNames {
 public:
     template <class T>
     static std::string GetName(int) {
-        return std::is_same_v<T, MemoryBackend> ? "Memory" : "Sqlite";
+        if constexpr (std::is_same_v<T, MemoryBackend>) return "Memory";
+        if constexpr (std::is_same_v<T, SqliteBackend<kWal>>) return "Sqlite";
+        return "SqliteRollbackJournal";
     }
 };
 TYPED_TEST_SUITE(StoreTest, Backends, BackendNames);

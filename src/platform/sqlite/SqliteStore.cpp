@@ -1,7 +1,6 @@
 #include "platform/sqlite/SqliteStore.h"
 
 #include <sqlite3.h>
-
 #include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -104,7 +103,8 @@ Refusal RefusalFromFileSystem(const std::filesystem::path& file) {
     struct statvfs disk {};
     if (statvfs(folder.c_str(), &disk) == 0) {
         if (disk.f_flag & ST_RDONLY) return Refusal::ReadOnly;
-        if (static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < kNearlyFullBytes) return Refusal::Full;
+        if (static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < kNearlyFullBytes)
+            return Refusal::Full;
     }
     if (access(file.c_str(), W_OK) != 0) return Refusal::ReadOnly;
     struct rlimit fileSize {};
@@ -117,10 +117,14 @@ std::string UnsavedReasonFor(int resultCode, int systemError, const std::filesys
     Refusal refusal = RefusalFromError(resultCode, systemError);
     if (refusal == Refusal::Other && systemError == 0) refusal = RefusalFromFileSystem(file);
     switch (refusal) {
-        case Refusal::Full: return "The disk is full.";
-        case Refusal::ReadOnly: return "The save file is read-only.";
-        case Refusal::Busy: return "Another copy of the game is using the save file.";
-        case Refusal::Other: break;
+        case Refusal::Full:
+            return "The disk is full.";
+        case Refusal::ReadOnly:
+            return "The save file is read-only.";
+        case Refusal::Busy:
+            return "Another copy of the game is using the save file.";
+        case Refusal::Other:
+            break;
     }
     return "The save file cannot be written.";
 }
@@ -132,11 +136,16 @@ std::string Changes(std::size_t count) {
 
 std::string_view StorageName(int storage) {
     switch (storage) {
-        case SQLITE_INTEGER: return "a whole number";
-        case SQLITE_FLOAT: return "a number";
-        case SQLITE_TEXT: return "text";
-        case SQLITE_BLOB: return "bytes";
-        default: return "nothing";
+        case SQLITE_INTEGER:
+            return "a whole number";
+        case SQLITE_FLOAT:
+            return "a number";
+        case SQLITE_TEXT:
+            return "text";
+        case SQLITE_BLOB:
+            return "bytes";
+        default:
+            return "nothing";
     }
 }
 
@@ -360,7 +369,8 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
     };
     std::error_code error;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-    if (error) return refuse("its folder " + file.parent_path().string() + " cannot be made: " + error.message());
+    if (error)
+        return refuse("its folder " + file.parent_path().string() + " cannot be made: " + error.message());
 
     Loaded loaded = Load(file, options);
     if (loaded.verdict == Verdict::NotAStore) {
@@ -368,8 +378,8 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
         std::string failure;
         const std::optional<std::filesystem::path> aside = MoveAside(file, failure);
         if (!aside) {
-            return refuse("the file is not a valid save store (" + loaded.reason + ") and cannot be moved aside (" +
-                          failure + "); it is left untouched");
+            return refuse("the file is not a valid save store (" + loaded.reason +
+                          ") and cannot be moved aside (" + failure + "); it is left untouched");
         }
         Log::Error("the save file ", file, " is not a valid save store (", loaded.reason, "); kept it as ",
                    *aside, " and started a fresh store");
@@ -382,10 +392,11 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
     // hands when Set returns, so killing the game at any moment loses nothing. Only a power cut can drop
     // the last commits (never corrupt the file); FULL would sync the disk on every write to guard that too.
     std::string journalMode;
-    ForEachRow(writer.get(), ("PRAGMA journal_mode = " + options.journalMode).c_str(), [&](sqlite3_stmt* row) {
-        journalMode = ColumnText(row, 0);
-        return false;
-    });
+    ForEachRow(writer.get(), ("PRAGMA journal_mode = " + options.journalMode).c_str(),
+               [&](sqlite3_stmt* row) {
+                   journalMode = ColumnText(row, 0);
+                   return false;
+               });
     if (Lowercase(journalMode) != Lowercase(options.journalMode) || !Configure(writer.get(), options) ||
         !Execute(writer.get(), kCreateTable)) {
         return refuse(UnusableReason(file, sqlite3_errmsg(writer.get())));
@@ -436,7 +447,8 @@ bool SqliteStore::PrepareWrites() {
 
 SqliteStore::~SqliteStore() {
     if (!unsaved_.empty() && !WriteUnsaved()) {
-        Log::Error("the save file ", file_, " never got the last ", Changes(unsaved_.size()), ": ", *unsavedReason_);
+        Log::Error("the save file ", file_, " never got the last ", Changes(unsaved_.size()), ": ",
+                   *unsavedReason_);
     }
     if (checkpointThread_.joinable()) {
         {
@@ -496,7 +508,8 @@ bool SqliteStore::WriteUnsaved() {
     const bool several = unsaved_.size() > 1;
     int rc = several ? sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
     if (rc == SQLITE_OK && unsaved_.deleteAllFirst) rc = Step(deleteAll_.get(), SQLITE_OK);
-    for (auto change = unsaved_.changes.begin(); rc == SQLITE_OK && change != unsaved_.changes.end(); ++change) {
+    for (auto change = unsaved_.changes.begin(); rc == SQLITE_OK && change != unsaved_.changes.end();
+         ++change) {
         rc = change->second ? Upsert(change->first, *change->second) : DeleteOne(change->first);
     }
     if (rc == SQLITE_OK && several) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
