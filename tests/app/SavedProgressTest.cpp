@@ -54,7 +54,9 @@ protected:
         return game;
     }
     /// The save as the next launch finds it.
-    std::optional<StoredValue> Saved(const std::string& key) const { return SqliteStore::Open(Save())->Get(key); }
+    std::optional<StoredValue> Saved(const std::string& key) const {
+        return SqliteStore::Open(Save())->Get(key);
+    }
 
     TempFolder folder;
 };
@@ -99,7 +101,9 @@ TEST_P(SavedProgress, SetFailsWhenTheValueDoesNotReachTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, SavedProgress, testing::ValuesIn(kRefusals),
-                         [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Refusal>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(SavedProgressRelaunch, RelaunchReadsTheStoreFromItsFile) {
     TempFolder folder;
@@ -109,8 +113,9 @@ TEST(SavedProgressRelaunch, RelaunchReadsTheStoreFromItsFile) {
     // Another process changes the file, as a new launch would find it.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(save.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "UPDATE entries SET value = 99 WHERE key = 'Coins'", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "UPDATE entries SET value = 99 WHERE key = 'Coins'", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close_v2(other);
     EXPECT_EQ(game.Send("get Coins")["value"], 5) << "reads come from memory";
     EXPECT_EQ(game.Send("relaunch")["relaunched"], true);

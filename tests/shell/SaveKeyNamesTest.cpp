@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-
 #include <nlohmann/json.hpp>
 
 #include "../support/StoreTestSupport.h"
@@ -56,26 +55,31 @@ TEST(SaveKeyNames, ANameThatFormsAKeyTakenElsewhereIsRefusedWhereItIsRead) {
     };
     const Case cases[] = {
         {"a pet named like the balance", "pets.json", [](json& f) { f["pets"][3]["id"] = "Coins"; },
-         "content/pets.json: pets[3].id: \"Coins\" forms the saved key \"Coins\", which the game keeps for itself"},
+         "content/pets.json: pets[3].id: \"Coins\" forms the saved key \"Coins\", which the game keeps for "
+         "itself"},
         {"a food named like the balance", "foods.json", [](json& f) { f["foods"][0]["name"] = "Coins"; },
          "content/foods.json: foods[0].name: \"Coins\" forms the saved key \"Coins\", which the game keeps"},
         {"a pet named like a food", "foods.json", [](json& f) { f["foods"][7]["name"] = "Pip"; },
          "content/foods.json: foods[7].name: \"Pip\" forms the saved key \"Pip\", which content/pets.json: "
          "pets[3].id forms too"},
-        {"a food named like a pet's key", "foods.json", [](json& f) { f["foods"][2]["name"] = "Bun_charLevel"; },
+        {"a food named like a pet's key", "foods.json",
+         [](json& f) { f["foods"][2]["name"] = "Bun_charLevel"; },
          "content/foods.json: foods[2].name: \"Bun_charLevel\" forms the saved key \"Bun_charLevel\", which "
          "content/pets.json: pets[1].id forms too"},
         {"an achievement named like a poop position", "achievements.json",
          [](json& f) { f["achievements"][4]["achievementName"] = "Backyard_Poop_12_Y"; },
-         "content/achievements.json: achievements[4].achievementName: \"Backyard_Poop_12_Y\" forms the saved key "
+         "content/achievements.json: achievements[4].achievementName: \"Backyard_Poop_12_Y\" forms the saved "
+         "key "
          "\"Backyard_Poop_12_Y\", which the game keeps for itself"},
         {"an achievement whose unlock mark is a food", "achievements.json",
          [](json& f) { f["achievements"][0]["achievementName"] = "Apple"; },
-         "content/achievements.json: achievements[0].achievementName: \"Apple\" forms the saved key \"Apple\""},
+         "content/achievements.json: achievements[0].achievementName: \"Apple\" forms the saved key "
+         "\"Apple\""},
         {"an achievement named like a skin's bought mark", "achievements.json",
          [](json& f) { f["achievements"][2]["achievementName"] = "Sunny Window_Bought"; },
          "content/decorations.json: decorations[0].skins[0].name: \"Sunny Window\" forms the saved key "
-         "\"Sunny Window_Bought\", which content/achievements.json: achievements[2].achievementName forms too"},
+         "\"Sunny Window_Bought\", which content/achievements.json: achievements[2].achievementName forms "
+         "too"},
     };
     for (const Case& c : cases) {
         ContentCopy content;
