@@ -30,21 +30,16 @@ bool SetFileSizeLimit(pid_t game, rlim_t bytes) {
     return prlimit(game, RLIMIT_FSIZE, &limit, nullptr) == 0;
 }
 
-bool Chattr(const char* flag, const fs::path& save) {
-    const std::string files = "'" + save.string() + "' '" + save.string() + "-wal'";
-    return std::system(("chattr " + std::string(flag) + " " + files + " 2>/dev/null").c_str()) == 0;
-}
-
 const Refusal kRefusals[] = {
     {"FullDisk", [](pid_t game, const fs::path&) { return SetFileSizeLimit(game, 4096); },
      [](pid_t game, const fs::path&) { SetFileSizeLimit(game, RLIM_INFINITY); }, "The disk is full."},
-    {"ReadOnlyFile", [](pid_t, const fs::path& save) { return Chattr("+i", save); },
-     [](pid_t, const fs::path& save) { Chattr("-i", save); }, "The save file is read-only."},
+    {"ReadOnlyFile", [](pid_t, const fs::path& save) { return SetImmutable(save, true); },
+     [](pid_t, const fs::path& save) { SetImmutable(save, false); }, "The save file is read-only."},
 };
 
 class SavedProgress : public testing::TestWithParam<Refusal> {
 protected:
-    void TearDown() override { Chattr("-i", Save()); }
+    void TearDown() override { SetImmutable(Save(), false); }
     fs::path Save() const { return folder.path() / "save.db"; }
     /// A game on the save file, past the first frames of a fresh install.
     std::unique_ptr<GameProcess> Launch() {

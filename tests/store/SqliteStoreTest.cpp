@@ -174,8 +174,7 @@ bool MakeReadOnly(const fs::path& file, bool readOnly) {
                         readOnly ? fs::perms::owner_read : fs::perms::owner_read | fs::perms::owner_write);
         return true;
     }
-    const std::string flag = readOnly ? "+i" : "-i";
-    return std::system(("chattr " + flag + " '" + file.string() + "' 2>/dev/null").c_str()) == 0;
+    return test::SetImmutable(file, readOnly);
 }
 
 TEST_F(SqliteStoreTest, PlacesThatCannotKeepAStoreGiveNoStoreAReasonAndMoveNothing) {
@@ -283,14 +282,8 @@ const Refusal kRefusals[] = {
      "The disk is full."},
     // The immutable attribute refuses writes through files already open, even to root.
     {"ImmutableFile",
-     [](const fs::path& file) {
-         return std::system(
-                    ("chattr +i '" + file.string() + "' '" + file.string() + "-wal' 2>/dev/null").c_str()) ==
-                0;
-     },
-     [](const fs::path& file) {
-         std::system(("chattr -i '" + file.string() + "' '" + file.string() + "-wal' 2>/dev/null").c_str());
-     },
+     [](const fs::path& file) { return test::SetImmutable(file, true); },
+     [](const fs::path& file) { test::SetImmutable(file, false); },
      "The save file is read-only."},
 };
 

@@ -3,6 +3,7 @@
 
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -42,6 +43,17 @@ inline std::string ReadBytes(const std::filesystem::path& file) {
 
 inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+/// Sets or clears the immutable attribute of the save file and its write-ahead log: a file no one may
+/// write, root included, even through a file already open. False where the attribute cannot be set
+/// (a user without the right, a file system without it).
+inline bool SetImmutable(const std::filesystem::path& save, bool immutable) {
+    std::string command = std::string("chattr ") + (immutable ? "+i" : "-i");
+    for (const std::filesystem::path& file : {save, std::filesystem::path(save) += "-wal"}) {
+        if (std::filesystem::exists(file)) command += " '" + file.string() + "'";
+    }
+    return std::system((command + " 2>/dev/null").c_str()) == 0;
 }
 
 /// Routes the log into a string for the fixture's lifetime.

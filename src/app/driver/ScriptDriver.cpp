@@ -59,7 +59,7 @@ std::optional<json> ParseShallowJson(const std::string& text, std::string& error
     json parsed = json::parse(
         text,
         [&](int depth, json::parse_event_t, json&) {
-            tooDeep = tooDeep || depth > kDeepestJson;
+            tooDeep = tooDeep || depth >= kDeepestJson;
             return !tooDeep;
         },
         false);
