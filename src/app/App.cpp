@@ -64,9 +64,11 @@ bool App::OpenStore(std::string& whyNot) {
 }
 
 void App::ReportUnusableSave(const std::string& reason) {
-    alert_->Show("Quillby cannot save",
-                 "Your progress cannot be kept in " + SavePath().string() + " because " + reason +
-                     ".\n\nMake that place writable, or start the game with --save FILE to keep it somewhere else.");
+    // Short lines: a message box does not wrap them.
+    alert_->Show("Quillby cannot save", "Your progress cannot be kept in\n" + SavePath().string() + "\nbecause " +
+                                            reason +
+                                            ".\n\nMake that place writable, or start the game\n"
+                                            "with --save FILE to keep it somewhere else.");
 }
 
 void App::StartSession() {
