@@ -31,11 +31,10 @@ inline constexpr std::string_view kPoopOnBackyard = "PoopOnBackyard";  ///< int,
 
 /// Every global key: content names may form none of them.
 inline constexpr std::array kGlobalKeys = {
-    kCoins,           kHighScore,      kCurrentArea,    kStartingCharacter,         kDoneWithAgreement,
-    kLastDate,        kDailyAdsCountForCoins,           kDailyRewardDone,           kBackyardInstructionsDone,
-    kQuillbyCrossPromotionDone,        kRateDone,       kAlreadyDidIAP,             kPlayerSignedOut,
-    kInitialSignInDone,                kMusic,          kSfx,                       kVibration,
-    kPoopOnHouse,     kPoopOnBackyard,
+    kCoins, kHighScore, kCurrentArea, kStartingCharacter, kDoneWithAgreement, kLastDate,
+    kDailyAdsCountForCoins, kDailyRewardDone, kBackyardInstructionsDone, kQuillbyCrossPromotionDone,
+    kRateDone, kAlreadyDidIAP, kPlayerSignedOut, kInitialSignInDone, kMusic, kSfx, kVibration,
+    kPoopOnHouse, kPoopOnBackyard,
 };
 
 // --- values of kCurrentArea, also the home's area names ---
@@ -53,8 +52,8 @@ inline constexpr std::string_view kCharLevelSuffix = "_charLevel";      ///< int
 inline constexpr std::string_view kFavFoodTypeSuffix = "_FavFoodType";  ///< string food type name
 /// Every key a pet forms is its identifier followed by one of these; "" is the identifier alone.
 inline constexpr std::array<std::string_view, 9> kPetSuffixes = {
-    "",           kActiveSuffix,          kIsOnBackyardSuffix, kGivenNameSuffix,   kStatusPointsSuffix,
-    kHygienePointsSuffix, kCharExpSuffix, kCharLevelSuffix,    kFavFoodTypeSuffix,
+    "", kActiveSuffix, kIsOnBackyardSuffix, kGivenNameSuffix, kStatusPointsSuffix, kHygienePointsSuffix,
+    kCharExpSuffix, kCharLevelSuffix, kFavFoodTypeSuffix,
 };
 
 // --- per-item suffixes (a food record's name and an achievement's name alone are keys too) ---

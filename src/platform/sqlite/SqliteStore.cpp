@@ -82,6 +82,10 @@ int BindValue(sqlite3_stmt* statement, int parameter, const StoredValue& value) 
     return std::visit(Binder{statement, parameter}, value);
 }
 
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
 enum class Refusal { Full, ReadOnly, Busy, Other };
 
 Refusal RefusalFromError(int resultCode, int systemError) {
@@ -99,12 +103,12 @@ Refusal RefusalFromError(int resultCode, int systemError) {
 // SQLite does not always keep the system's error for a failed write; the file system can still tell.
 Refusal RefusalFromFileSystem(const std::filesystem::path& file) {
     constexpr unsigned long long kNearlyFullBytes = 64 * 1024;  // less than a few pages of the log
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     struct statvfs disk {};
-    if (statvfs(folder.c_str(), &disk) == 0) {
+    if (statvfs(FolderOf(file).c_str(), &disk) == 0) {
         if (disk.f_flag & ST_RDONLY) return Refusal::ReadOnly;
-        if (static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < kNearlyFullBytes)
+        if (static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < kNearlyFullBytes) {
             return Refusal::Full;
+        }
     }
     if (access(file.c_str(), W_OK) != 0) return Refusal::ReadOnly;
     struct rlimit fileSize {};
@@ -329,7 +333,7 @@ std::string UnusableReason(const std::filesystem::path& file, std::string sqlite
     if (fs::is_symlink(fs::symlink_status(file, error)) && !fs::exists(file, error)) {
         return "it is a link to " + fs::read_symlink(file, error).string() + ", which does not exist";
     }
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const fs::path folder = FolderOf(file);
     // The folder must take the files SQLite keeps beside the save as well as the save itself.
     if (!Writable(folder)) return "its folder " + folder.string() + " is read-only";
     if (fs::exists(file, error) && !Writable(file)) return "the file is read-only";
@@ -369,8 +373,9 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
     };
     std::error_code error;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-    if (error)
+    if (error) {
         return refuse("its folder " + file.parent_path().string() + " cannot be made: " + error.message());
+    }
 
     Loaded loaded = Load(file, options);
     if (loaded.verdict == Verdict::NotAStore) {
