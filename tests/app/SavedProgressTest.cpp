@@ -56,11 +56,14 @@ protected:
     TempFolder folder;
 };
 
-bool ShowsTheNotice(const json& state) {
-    for (const json& canvas : state["canvases"]) {
-        if (canvas == "saveNotice") return true;
+bool Lists(const json& list, const std::string& name) {
+    for (const json& entry : list) {
+        if (entry == name || (entry.is_object() && entry.value("name", "") == name)) return true;
     }
     return false;
+}
+bool ShowsTheNotice(const json& state) {
+    return Lists(state["canvases"], "saveNotice");
 }
 
 TEST_P(SavedProgress, TheNoticeShowsWhileWritesAreRefusedAndTheHeldChangesReachTheFileAfter) {
@@ -72,6 +75,12 @@ TEST_P(SavedProgress, TheNoticeShowsWhileWritesAreRefusedAndTheHeldChangesReachT
     json state = game->Send("state");
     EXPECT_EQ(state["unsaved"], refusal.reason);
     EXPECT_TRUE(ShowsTheNotice(state)) << state.dump();
+    EXPECT_TRUE(Lists(game->Send("objects")["objects"], "saveNoticeCard"));
+    // The card folds into the badge, which unfolds it again.
+    game->Send("wait 6.5");
+    EXPECT_FALSE(Lists(game->Send("objects")["objects"], "saveNoticeCard"));
+    EXPECT_EQ(game->Send("press saveNoticeBadge")["pressed"], "saveNoticeBadge");
+    EXPECT_TRUE(Lists(game->Send("objects")["objects"], "saveNoticeCard"));
 
     refusal.allow(game->pid(), Save());
     game->Send("wait 2.5");  // the notice retries every two seconds

@@ -78,6 +78,9 @@ constexpr float kPromptSpacing = 130.0f;
 // title's call to tap.
 constexpr Place kNoticePlace = Place::At({0.5f, 1.0f}, {0.0f, -440.0f}, {960.0f, 184.0f});
 constexpr Vec2 kNoticeIcon{132.0f, 132.0f};
+// Folded, the notice is a badge in the top row, between the score and the pause button in a run and
+// between the coins and the settings at home.
+constexpr Place kNoticeBadgePlace = Place::At({0.5f, 0.0f}, {260.0f, kTopRow}, kRoundSmall);
 constexpr float kNoticeTextLeft = 200.0f;
 constexpr TextStyle kNoticeTitle{46.0f, Palette::kInk, true};
 constexpr TextStyle kNoticeLine{38.0f, Palette::kPanelInk, false};
@@ -191,26 +194,31 @@ void HomeSceneBuilder::BuildTitle(const CharacterDataManager& roster) {
 }
 
 void HomeSceneBuilder::BuildSaveNotice() {
-    // Outside the game interface, which the title switches off, so it shows on every screen. Nothing on it
-    // takes taps: the game goes on below it.
+    // Outside the game interface, which the title switches off, so it shows on every screen. The card
+    // takes no taps, so the game goes on below it; the badge shows the card again.
     Canvas& canvas = kit_.AddCanvas("saveNotice", nullptr, kNoticeOrder, false);
+    SaveNotice& notice = canvas.gameObject().AddComponent<SaveNotice>();
+    notice.canvas = &canvas;
+
     GameObject& card = kit_.Panel("saveNoticeCard", canvas.gameObject(), kNoticePlace, {});
     card.GetComponent<UiImage>()->raycastTarget = false;
     kit_.Image("saveNoticeIcon", card, Place::At({0.0f, 0.5f}, {36.0f, 0.0f}, kNoticeIcon),
                IconArt::SpriteName(Icon::Unsaved));
     const float textWidth = kNoticePlace.size.x - kNoticeTextLeft - kMargin;
-    UiText& title = kit_.Text("saveNoticeTitle", card, {{0.0f, 0.0f}, {0.0f, 0.0f}, {kNoticeTextLeft, 28.0f},
-                                                        {textWidth, 60.0f}},
+    UiText& title = kit_.Text("saveNoticeTitle", card,
+                              {{0.0f, 0.0f}, {0.0f, 0.0f}, {kNoticeTextLeft, 28.0f}, {textWidth, 60.0f}},
                               "Your progress isn't being saved", kNoticeTitle);
     title.horizontal = TextAlign::Start;
-    UiText& reason = kit_.Text("saveNoticeReason", card, {{0.0f, 0.0f}, {0.0f, 0.0f}, {kNoticeTextLeft, 94.0f},
-                                                          {textWidth, 60.0f}},
-                               {}, kNoticeLine);
-    reason.horizontal = TextAlign::Start;
+    notice.reasonText = &kit_.Text("saveNoticeReason", card,
+                                   {{0.0f, 0.0f}, {0.0f, 0.0f}, {kNoticeTextLeft, 94.0f}, {textWidth, 60.0f}}, {},
+                                   kNoticeLine);
+    notice.reasonText->horizontal = TextAlign::Start;
+    notice.card = &card;
 
-    SaveNotice& notice = canvas.gameObject().AddComponent<SaveNotice>();
-    notice.canvas = &canvas;
-    notice.reasonText = &reason;
+    Button& badge = kit_.IconButton("saveNoticeBadge", canvas.gameObject(), kNoticeBadgePlace, Icon::Unsaved,
+                                    Face::Cream);
+    badge.onClick.push_back([&notice] { notice.ShowCard(); });
+    notice.badge = &badge.gameObject();
 }
 
 void HomeSceneBuilder::BuildHome() {
