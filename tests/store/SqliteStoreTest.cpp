@@ -35,6 +35,13 @@ protected:
         return store;
     }
 
+    /// The store as the child opens it: a short wait for a lock keeps the lock refusal quick.
+    std::unique_ptr<SqliteStore> OpenInChild() {
+        SqliteStore::Options options;
+        options.busyTimeoutMilliseconds = 50;
+        return SqliteStore::Open(SaveFile(), nullptr, options);
+    }
+
     /// Runs body in a child process, which body ends with KillThisProcess() while its store is open, as
     /// when the OS kills the game.
     void RunInKilledChild(const std::function<void()>& body) {
@@ -264,6 +271,12 @@ struct Refusal {
     const char* reason;
 };
 
+// The connection holding the write lock in the lock refusal, as a second copy of the game would.
+sqlite3*& LockHolder() {
+    static sqlite3* holder = nullptr;
+    return holder;
+}
+
 const Refusal kRefusals[] = {
     {"FileSizeLimit",
      [](const fs::path&) {
@@ -281,10 +294,18 @@ const Refusal kRefusals[] = {
      },
      "The disk is full."},
     // The immutable attribute refuses writes through files already open, even to root.
-    {"ImmutableFile",
-     [](const fs::path& file) { return test::SetImmutable(file, true); },
-     [](const fs::path& file) { test::SetImmutable(file, false); },
-     "The save file is read-only."},
+    {"ImmutableFile", [](const fs::path& file) { return test::SetImmutable(file, true); },
+     [](const fs::path& file) { test::SetImmutable(file, false); }, "The save file is read-only."},
+    {"LockedByAnotherCopy",
+     [](const fs::path& file) {
+         return sqlite3_open(file.c_str(), &LockHolder()) == SQLITE_OK &&
+                sqlite3_exec(LockHolder(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+     },
+     [](const fs::path&) {
+         sqlite3_close_v2(LockHolder());  // gives up the lock
+         LockHolder() = nullptr;
+     },
+     "Another copy of the game is using the save file."},
 };
 
 class RefusedWritesTest : public SqliteStoreTest, public testing::WithParamInterface<Refusal> {
@@ -324,7 +345,7 @@ void Check(std::string& found, bool holds, const std::string& what) {
 TEST_P(RefusedWritesTest, ChangesAreHeldAndWrittenInOrderOnceTheDiskTakesThem) {
     const Refusal& refusal = GetParam();
     const std::string found = InChild([&]() -> std::string {
-        std::unique_ptr<SqliteStore> store = SqliteStore::Open(SaveFile());
+        std::unique_ptr<SqliteStore> store = OpenInChild();
         store->SetInt("Coins", 1);
         store->SetString("Name", "Pip");
         store->SetInt("Old", 7);
@@ -356,7 +377,7 @@ TEST_P(RefusedWritesTest, ChangesAreHeldAndWrittenInOrderOnceTheDiskTakesThem) {
 TEST_P(RefusedWritesTest, ChangesTheDiskNeverTookAreNotInTheFileAndNothingHalfWritten) {
     const Refusal& refusal = GetParam();
     const std::string found = InChild([&]() -> std::string {
-        std::unique_ptr<SqliteStore> store = SqliteStore::Open(SaveFile());
+        std::unique_ptr<SqliteStore> store = OpenInChild();
         store->SetInt("Coins", 1);
         store->SetString("Name", "Pip");
         if (!refusal.refuse(SaveFile())) return "skip";

@@ -418,15 +418,16 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
         }
     }
 
-    std::unique_ptr<SqliteStore> store(
-        new SqliteStore(file, std::move(writer), std::move(checkpointer), std::move(loaded.contents)));
+    std::unique_ptr<SqliteStore> store(new SqliteStore(file, options, std::move(writer),
+                                                       std::move(checkpointer), std::move(loaded.contents)));
     if (!store->PrepareWrites()) return refuse(sqlite3_errmsg(store->writer_.get()));
     return store;
 }
 
-SqliteStore::SqliteStore(std::filesystem::path file, Connection writer, Connection checkpointer,
-                         MemoryStore contents)
+SqliteStore::SqliteStore(std::filesystem::path file, const Options& options, Connection writer,
+                         Connection checkpointer, MemoryStore contents)
     : file_(std::move(file)),
+      busyTimeoutMilliseconds_(options.busyTimeoutMilliseconds),
       contents_(std::move(contents)),
       writer_(std::move(writer)),
       checkpointer_(std::move(checkpointer)) {}
@@ -505,9 +506,14 @@ bool SqliteStore::RetryUnsavedChanges() {
 
 bool SqliteStore::WriteUnsaved() {
     sqlite3* db = writer_.get();
-    // On a full disk the log cannot grow; once its pages are in the file it starts over in the room it has.
-    if (unsavedReason_ && checkpointer_) {
-        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    const bool retrying = unsavedReason_.has_value();
+    if (retrying) {
+        // Another process's lock is not waited for again: every change would stall its frame that long.
+        sqlite3_busy_timeout(db, 0);
+        // On a full disk the log cannot grow; once its pages are in the file it starts over in the room
+        // it has.
+        if (checkpointer_)
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
     // One change commits by itself; several go in one transaction, so a failure keeps none of them.
     const bool several = unsaved_.size() > 1;
@@ -518,6 +524,7 @@ bool SqliteStore::WriteUnsaved() {
         rc = change->second ? Upsert(change->first, *change->second) : DeleteOne(change->first);
     }
     if (rc == SQLITE_OK && several) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (retrying) sqlite3_busy_timeout(db, busyTimeoutMilliseconds_);
 
     if (rc != SQLITE_OK) {
         const std::string detail = sqlite3_errmsg(db);

@@ -72,7 +72,8 @@ private:
         std::size_t size() const { return changes.size() + (deleteAllFirst ? 1 : 0); }
     };
 
-    SqliteStore(std::filesystem::path file, Connection writer, Connection checkpointer, MemoryStore contents);
+    SqliteStore(std::filesystem::path file, const Options& options, Connection writer,
+                Connection checkpointer, MemoryStore contents);
 
     /// Prepares the write statements and, with a checkpointer, hooks the log; false (logged) when the
     /// file cannot take writes.
@@ -89,6 +90,7 @@ private:
     void RunCheckpoints();
 
     std::filesystem::path file_;
+    int busyTimeoutMilliseconds_;
     MemoryStore contents_;  // every read is served from here; the file is only written
     Connection writer_;
     Statement upsert_;
