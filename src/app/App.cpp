@@ -59,7 +59,7 @@ bool App::OpenStore(std::string& whyNot) {
         return true;
     }
     store_.reset();  // closed before it opens again, as when the process ends
-    store_ = SqliteStore::Open(SavePath(), &whyNot);
+    store_ = openStore_ ? openStore_(whyNot) : SqliteStore::Open(SavePath(), &whyNot);
     return store_ != nullptr;
 }
 
@@ -175,15 +175,7 @@ void App::OpenLogFile() {
 }
 
 int App::RunWindow() {
-    clock_ = std::make_unique<SystemClock>();
-    window_ = SdlWindow::Open(sprites_);
-    if (!window_) {
-        Log::Error("no window could be opened; try --headless");
-        return 1;
-    }
-    audioDevice_ = std::make_unique<SdlAudioDevice>();
-    clips_.Prepare();
-    StartSession();
+    if (!OpenWindow()) return 1;
 
     using Clock = std::chrono::steady_clock;
     const auto framePeriod = std::chrono::duration_cast<Clock::duration>(
@@ -191,20 +183,51 @@ int App::RunWindow() {
     auto last = Clock::now();
     auto nextFrame = last;
     while (true) {
-        window_->PollEvents(session_->services().input);
-        if (window_->closeRequested() || session_->services().quitRequested) break;
-        if (options_.quitAfterFrames && framesRun_ >= *options_.quitAfterFrames) break;
         const auto now = Clock::now();
-        const float elapsed = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameSeconds);
+        const float elapsed = std::chrono::duration<float>(now - last).count();
         last = now;
-        Frame(elapsed, &window_->renderer());
+        if (!WindowFrame(elapsed)) break;
         // Pace to the target frame rate; after a stall, start counting afresh instead of racing.
         nextFrame += framePeriod;
         if (nextFrame < Clock::now()) nextFrame = Clock::now();
         std::this_thread::sleep_until(nextFrame);
     }
-    EndSession();
     return 0;
+}
+
+bool App::OpenWindowed(StoreOpener openStore) {
+    openStore_ = std::move(openStore);
+    if (std::string whyNot; !OpenStore(whyNot)) {
+        ReportUnusableSave(whyNot);
+        return false;
+    }
+    return OpenWindow();
+}
+
+bool App::OpenWindow() {
+    clock_ = std::make_unique<SystemClock>();
+    window_ = SdlWindow::Open(sprites_);
+    if (!window_) {
+        Log::Error("no window could be opened; try --headless");
+        return false;
+    }
+    audioDevice_ = std::make_unique<SdlAudioDevice>();
+    clips_.Prepare();
+    StartSession();
+    return true;
+}
+
+bool App::WindowFrame(float seconds) {
+    if (!session_) return false;
+    window_->PollEvents(session_->services().input);
+    const bool closing = window_->closeRequested() || session_->services().quitRequested ||
+                         (options_.quitAfterFrames && framesRun_ >= *options_.quitAfterFrames);
+    if (closing) {
+        EndSession();
+        return false;
+    }
+    Frame(std::min(seconds, kLongestFrameSeconds), &window_->renderer());
+    return true;
 }
 
 }  // namespace qb

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "app/GameSession.h"
@@ -33,6 +34,20 @@ public:
     /// Runs to the end: the window loop, or the script driver; returns the process exit status.
     int Run();
 
+    // --- for a host that runs the window's frames itself (the browser, once per display refresh) ---
+    /// Opens the save store, as the options' store would be opened; nullptr, with the reason, when it cannot.
+    using StoreOpener = std::function<std::unique_ptr<KeyValueStore>(std::string& whyNot)>;
+    /// Opens the store with `openStore`, then the window, the audio and the first session; false
+    /// (logged, and the player told) when the store or the window cannot be opened.
+    bool OpenWindowed(StoreOpener openStore);
+    /// One pass of the window loop: the events since the last pass, then a frame of `seconds` (at
+    /// most the longest frame). False once the game is to close; its session has then ended.
+    bool WindowFrame(float seconds);
+    /// The session playing now; nullptr once the game has closed.
+    GameSession* liveSession() { return session_.get(); }
+    /// The open window; nullptr before OpenWindowed and headless.
+    SdlWindow* window() { return window_.get(); }
+
     // --- used by the script driver ---
     GameSession& session() { return *session_; }
     KeyValueStore& store() { return *store_; }
@@ -55,6 +70,7 @@ private:
     std::filesystem::path SavePath() const;
     /// Opens the save store; false, with the reason, when its place cannot keep one.
     bool OpenStore(std::string& whyNot);
+    bool OpenWindow();
     /// Tells the player, in a window where there is one, why the save cannot be kept.
     void ReportUnusableSave(const std::string& reason);
     /// The window build's diagnostics go to a file beside the save.
@@ -70,6 +86,7 @@ private:
     LaunchOptions options_;
     std::unique_ptr<SystemAlert> alert_;
     std::ofstream logFile_;  ///< the window build's diagnostic lines
+    StoreOpener openStore_;  ///< set by a host that opens the store itself
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<Clock> clock_;
     FixedClock* fixedClock_ = nullptr;

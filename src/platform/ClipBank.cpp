@@ -3,8 +3,10 @@
 namespace qb {
 
 void ClipBank::Prepare() {
+#ifndef QB_SINGLE_THREADED  // without threads the clips are made at their first use
     if (ready_ || pending_.valid()) return;
     pending_ = std::async(std::launch::async, [] { return ClipSynth::SynthesizeAll(); });
+#endif
 }
 
 const SynthesizedClips& ClipBank::Clips() {
@@ -15,7 +17,11 @@ const SynthesizedClips& ClipBank::Clips() {
     return clips_;
 }
 
-const std::vector<AudioClip>& ClipBank::effects() { return Clips().effects; }
-const std::vector<AudioClip>& ClipBank::music() { return Clips().music; }
+const std::vector<AudioClip>& ClipBank::effects() {
+    return Clips().effects;
+}
+const std::vector<AudioClip>& ClipBank::music() {
+    return Clips().music;
+}
 
 }  // namespace qb

@@ -11,7 +11,8 @@ namespace qb {
 
 class ClipBank {
 public:
-    /// Starts synthesizing on a helper thread, so the first frames need not wait for it.
+    /// Starts synthesizing on a helper thread, so the first frames need not wait for it (a build
+    /// without threads, QB_SINGLE_THREADED, synthesizes at the first use instead).
     void Prepare();
     /// The effect clips ("Jump", "Coin Get", ...); synthesized at the first call if not prepared.
     const std::vector<AudioClip>& effects();

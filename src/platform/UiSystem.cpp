@@ -170,6 +170,11 @@ UiControl* UiSystem::ControlAt(Vec2 point) const {
     return hit ? ControlOf(*hit) : nullptr;
 }
 
+bool UiSystem::IsTextFieldAt(Vec2 point) const {
+    const UiControl* control = ControlAt(point);
+    return control && control->kind() == ControlKind::InputField && control->IsUsable();
+}
+
 InputField* UiSystem::FocusedField() const {
     GameObject* object = focusedField_ && scene_ ? scene_->Resolve(focusedField_) : nullptr;
     return object ? object->GetComponent<InputField>() : nullptr;

@@ -54,6 +54,9 @@ public:
 
     /// Whether the reference point is over an interface element.
     bool IsOverInterface(Vec2 point) const { return TopmostAt(point) != nullptr; }
+    /// Whether a press at the reference point would focus a text field: a phone must open its
+    /// keyboard while the tap is still being handled, before the game sees the press.
+    bool IsTextFieldAt(Vec2 point) const;
     /// Adds every shown image, text and field, in drawing order; call after the world is drawn.
     void FillDrawList(DrawList& list) const;
     /// The control on an object of this name: a shown one first, else a hidden one (which

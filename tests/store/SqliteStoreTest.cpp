@@ -127,6 +127,27 @@ TEST_F(SqliteStoreTest, WriteSurvivesAKillRightAfterIt) {
     EXPECT_EQ(store->GetString("Pet_GivenName"), "Zeppa");
 }
 
+TEST_F(SqliteStoreTest, RollbackJournalLeavesEveryCommitInTheFileAlone) {
+    // The browser copies only the file after each write: nothing may wait in a companion file.
+    RunInKilledChild([&] {
+        std::unique_ptr<SqliteStore> store = SqliteStore::Open(SaveFile(), nullptr, {.journalMode = "DELETE"});
+        store->SetInt("Coins", 1234);
+        store->SetString("Pet_GivenName", "Zeppa");
+        store->SetInt("Gone", 1);
+        store->DeleteKey("Gone");
+        KillThisProcess();
+    });
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        EXPECT_FALSE(fs::exists(WithSuffix(suffix))) << suffix;
+    }
+    EXPECT_EQ(CountInMainFileOnly(), 2);
+    std::unique_ptr<SqliteStore> store = SqliteStore::Open(SaveFile(), nullptr, {.journalMode = "DELETE"});
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("Coins"), 1234);
+    EXPECT_EQ(store->GetString("Pet_GivenName"), "Zeppa");
+    EXPECT_FALSE(store->HasKey("Gone"));
+}
+
 TEST_F(SqliteStoreTest, CheckpointsRunWhileWritingAndLoseNothing) {
     constexpr int kKeys = 5000;
     constexpr std::uintmax_t kCheckpointedSize = 16 * 4096;  // far more than an empty file's pages
