@@ -17,11 +17,7 @@ const SynthesizedClips& ClipBank::Clips() {
     return clips_;
 }
 
-const std::vector<AudioClip>& ClipBank::effects() {
-    return Clips().effects;
-}
-const std::vector<AudioClip>& ClipBank::music() {
-    return Clips().music;
-}
+const std::vector<AudioClip>& ClipBank::effects() { return Clips().effects; }
+const std::vector<AudioClip>& ClipBank::music() { return Clips().music; }
 
 }  // namespace qb

@@ -1,8 +1,8 @@
 #include "app/scenes/HomeSceneBuilder.h"
 
 #include "app/art/PetScreensArt.h"
-#include "app/art/SceneryArt.h"
 #include "app/scenes/PetShopBuilder.h"
+#include "app/art/SceneryArt.h"
 #include "app/scenes/TitleScreensBuilder.h"
 #include "pets/CharacterDataManager.h"
 #include "pets/PetCatalogue.h"
@@ -39,10 +39,10 @@ constexpr int kHomeOrder = 10;     // home buttons, run controls
 constexpr int kOverlayOrder = 12;  // home prompts
 constexpr int kMenuOrder = 20;     // shop, feeding, decoration, settings, prompt menus
 constexpr int kPetPanelOrder = 25;
-constexpr int kCoinsOrder = 30;   // the coin display stays above the menus
-constexpr int kDialogOrder = 40;  // purchase dialogs, game over
-constexpr int kPauseOrder = 50;   // pause and exit
-constexpr int kStartOrder = 60;   // starting-pet choice
+constexpr int kCoinsOrder = 30;    // the coin display stays above the menus
+constexpr int kDialogOrder = 40;   // purchase dialogs, game over
+constexpr int kPauseOrder = 50;    // pause and exit
+constexpr int kStartOrder = 60;    // starting-pet choice
 constexpr int kTitleOrder = 70;
 constexpr int kAgreementOrder = 80;
 constexpr int kNoticeOrder = 90;   // the unsaved-progress notice shows over everything
@@ -110,11 +110,9 @@ GameStateManager& HomeSceneBuilder::Build(Scene& scene, const ContentPaths& cont
     GameStateManager& flow = scene.CreateObject("GameStateManager").AddComponent<GameStateManager>();
     scene.CreateObject("AchievementsForGooglePlay").AddComponent<AchievementsForGooglePlay>().client =
         std::make_unique<StandinGameServices>();
-    AchievementsManager& progress =
-        scene.CreateObject("AchievementsManager").AddComponent<AchievementsManager>();
+    AchievementsManager& progress = scene.CreateObject("AchievementsManager").AddComponent<AchievementsManager>();
     progress.achievementList = std::move(achievements);
-    flow.deleteAllSteps.Register(DeleteAllSteps::Step::ClearAchievements,
-                                 [&progress] { progress.ClearAchievements(); });
+    flow.deleteAllSteps.Register(DeleteAllSteps::Step::ClearAchievements, [&progress] { progress.ClearAchievements(); });
 
     HomeSceneBuilder builder(scene, flow);
     builder.BuildWorld();
@@ -146,8 +144,8 @@ GameObject& HomeSceneBuilder::MenuPanel(Canvas& canvas, const Place& place, std:
 }
 
 Button& HomeSceneBuilder::CloseButton(const std::string& name, GameObject& panel) {
-    return kit_.IconButton(name, panel, {{1.0f, 0.0f}, {0.5f, 0.5f}, {-36.0f, 36.0f}, kRoundSmall},
-                           Icon::Close, Face::Rose);
+    return kit_.IconButton(name, panel, {{1.0f, 0.0f}, {0.5f, 0.5f}, {-36.0f, 36.0f}, kRoundSmall}, Icon::Close,
+                           Face::Rose);
 }
 
 void HomeSceneBuilder::Bind(Button& button, std::function<void(GameStateManager&)> action) {
@@ -164,8 +162,7 @@ void HomeSceneBuilder::BuildWorld() {
     };
     auto backdrop = [&](const char* name, const char* sprite, bool active) {
         GameObject* made = object(name, active);
-        if (sprites)
-            made->AddComponent<SpriteRenderer>(sprites->Find(sprite)).sortingLayer = kWorldBackdropLayer;
+        if (sprites) made->AddComponent<SpriteRenderer>(sprites->Find(sprite)).sortingLayer = kWorldBackdropLayer;
         return made;
     };
     flow_.room = backdrop("room", SceneryArt::kRoomSprite, true);
@@ -236,8 +233,8 @@ void HomeSceneBuilder::BuildHome() {
     // The bottom row: shop, feed, decorate, and the area switch in the last place.
     auto bottom = [&](const char* name, int slot, Icon icon, Face face, const char* caption) -> Button& {
         const float x = (static_cast<float>(slot) - 1.5f) * kBottomRowSpacing;
-        return kit_.IconButton(name, root, {{0.5f, 1.0f}, {0.5f, 1.0f}, {x, -kBottomRowLift}, kRoundLarge},
-                               icon, face, caption);
+        return kit_.IconButton(name, root, {{0.5f, 1.0f}, {0.5f, 1.0f}, {x, -kBottomRowLift}, kRoundLarge}, icon, face,
+                               caption);
     };
     flow_.shopButton = &bottom("shopButton", 0, Icon::Shop, Face::Lavender, "Shop");
     Bind(*flow_.shopButton, [](GameStateManager& flow) { flow.Shop("PetShop"); });
@@ -257,12 +254,12 @@ void HomeSceneBuilder::BuildHome() {
     }
     flow_.houseButton->gameObject().SetActive(false);
 
-    flow_.lowerUiToggle = &kit_.TextButton(
-        "lowerUiToggle", root, Place::At({1.0f, 1.0f}, {-kMargin, -kPlayButtonLift}, kPromptButton), "Hide",
-        Face::Cream);
+    flow_.lowerUiToggle =
+        &kit_.TextButton("lowerUiToggle", root, Place::At({1.0f, 1.0f}, {-kMargin, -kPlayButtonLift}, kPromptButton),
+                         "Hide", Face::Cream);
     flow_.lowerUiToggle->gameObject().SetActive(false);
-    flow_.debugger = &kit_.Text("debugger", root, Place::At({0.5f, 0.0f}, {0.0f, 190.0f}, {900.0f, 50.0f}),
-                                "", {32.0f, Palette::kInk});
+    flow_.debugger =
+        &kit_.Text("debugger", root, Place::At({0.5f, 0.0f}, {0.0f, 190.0f}, {900.0f, 50.0f}), "", {32.0f, Palette::kInk});
 
     // The home's prompts, each shown by its own rules.
     Canvas& prompts = AddCanvas("popupUi", kOverlayOrder, true);
@@ -270,8 +267,7 @@ void HomeSceneBuilder::BuildHome() {
     auto prompt = [&](const char* name, int row, const char* label) {
         Button& button = kit_.TextButton(
             name, prompts.gameObject(),
-            Place::At({0.0f, 0.0f}, {kMargin, kPromptTop + kPromptSpacing * static_cast<float>(row)},
-                      kPromptButton),
+            Place::At({0.0f, 0.0f}, {kMargin, kPromptTop + kPromptSpacing * static_cast<float>(row)}, kPromptButton),
             label, Face::Gold);
         button.gameObject().SetActive(false);
         return &button;
@@ -286,20 +282,17 @@ void HomeSceneBuilder::BuildHome() {
 void HomeSceneBuilder::BuildCoinDisplay() {
     Canvas& coins = AddCanvas("coinsUI", kCoinsOrder);
     flow_.coinsUI = &coins;
-    GameObject& pill =
-        kit_.Box("coinPill", coins.gameObject(), Place::At({0.0f, 0.0f}, {kMargin, kTopRow}, kCoinPill));
+    GameObject& pill = kit_.Box("coinPill", coins.gameObject(), Place::At({0.0f, 0.0f}, {kMargin, kTopRow}, kCoinPill));
     kit_.Backdrop("coinPillBackground", pill, kPillSprite).raycastTarget = false;
-    kit_.Image("coinIcon", pill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {10.0f, -4.0f}, {104.0f, 104.0f}},
-               UiKit::kCoinSprite);
-    UiText& text =
-        kit_.Text("coinCounter", pill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {124.0f, -6.0f}, {170.0f, 80.0f}}, "0",
-                  {60.0f, Palette::kInk, true});
+    kit_.Image("coinIcon", pill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {10.0f, -4.0f}, {104.0f, 104.0f}}, UiKit::kCoinSprite);
+    UiText& text = kit_.Text("coinCounter", pill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {124.0f, -6.0f}, {170.0f, 80.0f}}, "0",
+                             {60.0f, Palette::kInk, true});
     text.horizontal = TextAlign::Start;
     text.wrap = false;
     CoinCounter& counter = text.gameObject().AddComponent<CoinCounter>();
     counter.addCoinButton = &kit_.IconButton("addCoinButton", pill,
-                                             {{1.0f, 0.5f}, {1.0f, 0.5f}, {-10.0f, -4.0f}, {100.0f, 100.0f}},
-                                             Icon::Plus, Face::Mint);
+                                             {{1.0f, 0.5f}, {1.0f, 0.5f}, {-10.0f, -4.0f}, {100.0f, 100.0f}}, Icon::Plus,
+                                             Face::Mint);
     Bind(*counter.addCoinButton, [](GameStateManager& flow) { flow.Shop("CoinShop"); });
 }
 
@@ -320,27 +313,17 @@ void HomeSceneBuilder::BuildShop() {
     };
     const Tab tabs[] = {
         {"petShopButton", "characterShop", "PetShop", "Pets", &flow_.petShopButton, &flow_.characterShop, {}},
-        {"foodShopButton",
-         "foodShop",
-         "FoodShop",
-         "Food",
-         &flow_.foodShopButton,
-         &flow_.foodShop,
+        {"foodShopButton", "foodShop", "FoodShop", "Food", &flow_.foodShopButton, &flow_.foodShop,
          {IconArt::SpriteName(Icon::Food), "Fresh treats are being baked!"}},
-        {"coinShopButton",
-         "coinShop",
-         "CoinShop",
-         "Coins",
-         &flow_.coinShopButton,
-         &flow_.coinShop,
+        {"coinShopButton", "coinShop", "CoinShop", "Coins", &flow_.coinShopButton, &flow_.coinShop,
          {UiKit::kCoinSprite, "Coin packs are being minted!"}},
     };
     for (std::size_t index = 0; index < std::size(tabs); ++index) {
         const Tab& tab = tabs[index];
         const float x = (static_cast<float>(index) - 1.0f) * kTabSpacing;
         Button& button = kit_.TextButton(tab.button, shop.gameObject(),
-                                         {{0.5f, 0.0f}, {0.5f, 0.5f}, {x, kTabRowCentre}, kTabButton},
-                                         tab.label, Face::Mint);
+                                         {{0.5f, 0.0f}, {0.5f, 0.5f}, {x, kTabRowCentre}, kTabButton}, tab.label,
+                                         Face::Mint);
         Bind(button, [menu = std::string(tab.menu)](GameStateManager& flow) { flow.Shop(menu); });
         *tab.field = &button;
 
@@ -353,10 +336,9 @@ void HomeSceneBuilder::BuildShop() {
             petShopArea_ = &area;
             continue;
         }
-        kit_.Image(name + "Icon", area, Place::Centered({0.0f, -120.0f}, kFeatureIconPlace.size),
-                   tab.placeholder.sprite);
-        kit_.Text(name + "Line", area, Place::Centered({0.0f, 120.0f}, kFeatureLinePlace.size),
-                  tab.placeholder.line, UiKit::kBody);
+        kit_.Image(name + "Icon", area, Place::Centered({0.0f, -120.0f}, kFeatureIconPlace.size), tab.placeholder.sprite);
+        kit_.Text(name + "Line", area, Place::Centered({0.0f, 120.0f}, kFeatureLinePlace.size), tab.placeholder.line,
+                  UiKit::kBody);
     }
     flow_.coinShop->gameObject().AddComponent<CoinShopManager>();
 }
@@ -369,26 +351,15 @@ void HomeSceneBuilder::BuildHomeMenus() {
         Placeholder placeholder;
     };
     const Menu menus[] = {
-        {"feedMenu",
-         &flow_.feedMenu,
-         "Feeding",
+        {"feedMenu", &flow_.feedMenu, "Feeding",
          {IconArt::SpriteName(Icon::Food), "Pick a treat and drop it for your pets."}},
-        {"decorateSubmenu",
-         &flow_.decorateSubmenu,
-         "Decorate",
+        {"decorateSubmenu", &flow_.decorateSubmenu, "Decorate",
          {IconArt::SpriteName(Icon::Decorate), "Choose something in the House to make over."}},
-        {"settingsMenu",
-         &flow_.settingsMenu,
-         "Settings",
+        {"settingsMenu", &flow_.settingsMenu, "Settings",
          {IconArt::SpriteName(Icon::Settings), "Tune the game to your liking."}},
-        {"quillby1CrossPromotionMenu",
-         &flow_.quillby1CrossPromotionMenu,
-         "More games",
+        {"quillby1CrossPromotionMenu", &flow_.quillby1CrossPromotionMenu, "More games",
          {IconArt::SpriteName(Icon::Play), "Meet the first Quillby!"}},
-        {"RateMenu",
-         &flow_.RateMenu,
-         "Rate us",
-         {IconArt::SpriteName(Icon::Paw), "Enjoying your pets? Tell us!"}},
+        {"RateMenu", &flow_.RateMenu, "Rate us", {IconArt::SpriteName(Icon::Paw), "Enjoying your pets? Tell us!"}},
     };
     GameObject* settingsPanel = nullptr;
     for (const Menu& menu : menus) {
@@ -404,8 +375,7 @@ void HomeSceneBuilder::BuildHomeMenus() {
 
     // Until the settings offer their own confirmation, this deletes everything at once.
     Bind(kit_.TextButton("deleteDataButton", *settingsPanel,
-                         {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -80.0f}, {600.0f, 150.0f}}, "Delete all data",
-                         Face::Rose),
+                         {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -80.0f}, {600.0f, 150.0f}}, "Delete all data", Face::Rose),
          [](GameStateManager& flow) {
              flow.settingsMenu->SetShown(false);
              flow.coinsUI->SetShown(false);
@@ -418,10 +388,10 @@ void HomeSceneBuilder::BuildHomeMenus() {
     Canvas& editor = AddCanvas("decorate", kMenuOrder);
     flow_.decorate = &editor;
     GameObject& sheet = kit_.Panel("decoratePanel", editor.gameObject(), kSheetPlace, "Decorating");
-    kit_.Text("decorateLine", sheet, Place::Centered({0.0f, 0.0f}, {860.0f, 140.0f}),
-              "Tap a look to try it on.", UiKit::kBody);
-    Bind(kit_.IconButton("decorateBackButton", sheet,
-                         {{0.0f, 0.0f}, {0.5f, 0.5f}, {36.0f, 36.0f}, kRoundSmall}, Icon::Back, Face::Sky),
+    kit_.Text("decorateLine", sheet, Place::Centered({0.0f, 0.0f}, {860.0f, 140.0f}), "Tap a look to try it on.",
+              UiKit::kBody);
+    Bind(kit_.IconButton("decorateBackButton", sheet, {{0.0f, 0.0f}, {0.5f, 0.5f}, {36.0f, 36.0f}, kRoundSmall},
+                         Icon::Back, Face::Sky),
          [](GameStateManager& flow) {
              flow.Decorate();
              flow.SaveDecorationEdit();
@@ -430,8 +400,7 @@ void HomeSceneBuilder::BuildHomeMenus() {
     Canvas& petPanel = AddCanvas("characterInfo", kPetPanelOrder);
     flow_.characterInfo = &petPanel;
     GameObject& info = kit_.Panel("characterInfoPanel", petPanel.gameObject(), kSheetPlace, "Your pet");
-    Bind(CloseButton("characterInfoCloseButton", info),
-         [](GameStateManager& flow) { flow.CloseCharacterInfoPanel(); });
+    Bind(CloseButton("characterInfoCloseButton", info), [](GameStateManager& flow) { flow.CloseCharacterInfoPanel(); });
 }
 
 CharacterDataManager& HomeSceneBuilder::BuildPets(const PetCatalogue& catalogue) {
@@ -446,33 +415,30 @@ CharacterDataManager& HomeSceneBuilder::BuildPets(const PetCatalogue& catalogue)
 void HomeSceneBuilder::BuildRun() {
     Canvas& controls = AddCanvas("playAreaUI", kHomeOrder);
     flow_.playAreaUI = &controls;
-    Bind(kit_.IconButton("pauseButton", controls.gameObject(),
-                         Place::At({1.0f, 0.0f}, {-kMargin, kTopRow}, kRoundSmall), Icon::Pause, Face::Cream),
+    Bind(kit_.IconButton("pauseButton", controls.gameObject(), Place::At({1.0f, 0.0f}, {-kMargin, kTopRow}, kRoundSmall),
+                         Icon::Pause, Face::Cream),
          [](GameStateManager& flow) { flow.Pause(); });
-    UiText& hint =
-        kit_.Text("startJumpingInstructions", controls.gameObject(),
-                  Place::Centered({0.0f, 300.0f}, {900.0f, 120.0f}), "Tap to jump!", UiKit::kLabel);
+    UiText& hint = kit_.Text("startJumpingInstructions", controls.gameObject(),
+                             Place::Centered({0.0f, 300.0f}, {900.0f, 120.0f}), "Tap to jump!", UiKit::kLabel);
     hint.gameObject().SetActive(false);
     flow_.startJumpingInstructions = &hint.gameObject();
 
     Canvas& status = AddCanvas("playAreaCharInfo", kHomeOrder);
     flow_.playAreaCharInfo = &status;
-    GameObject& pill = kit_.Box("runStatus", status.gameObject(),
-                                Place::At({0.0f, 0.0f}, {kMargin, kRunStatusTop}, {520.0f, 130.0f}));
+    GameObject& pill =
+        kit_.Box("runStatus", status.gameObject(), Place::At({0.0f, 0.0f}, {kMargin, kRunStatusTop}, {520.0f, 130.0f}));
     kit_.Backdrop("runStatusBackground", pill, kPillSprite).raycastTarget = false;
     kit_.Image("runStatusPaw", pill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {14.0f, -4.0f}, {100.0f, 100.0f}},
                IconArt::SpriteName(Icon::Paw));
-    kit_.Image("runStatusBar", pill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {128.0f, -6.0f}, {360.0f, 64.0f}},
-               UiKit::kBarSprite);
+    kit_.Image("runStatusBar", pill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {128.0f, -6.0f}, {360.0f, 64.0f}}, UiKit::kBarSprite);
 
     Canvas& over = AddCanvas("gameOver", kDialogOrder);
     flow_.gameOver = &over;
     GameObject& panel = MenuPanel(over, kDialogPlace, "Game Over");
-    kit_.Text("gameOverLine", panel, Place::Centered({0.0f, -40.0f}, {720.0f, 160.0f}), "What a climb!",
-              UiKit::kTitle);
+    kit_.Text("gameOverLine", panel, Place::Centered({0.0f, -40.0f}, {720.0f, 160.0f}), "What a climb!", UiKit::kTitle);
     Bind(kit_.TextButton("gameOverHomeButton", panel,
-                         {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kDialogButtonLift}, kDialogButton}, "Home",
-                         Face::Mint, Icon::Home),
+                         {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kDialogButtonLift}, kDialogButton}, "Home", Face::Mint,
+                         Icon::Home),
          [](GameStateManager& flow) {
              // The run removed every pet; going home brings them back.
              flow.StartMainMenu();
@@ -484,11 +450,11 @@ void HomeSceneBuilder::BuildPauseAndExit() {
     Canvas& pause = AddCanvas("PauseMenu", kPauseOrder);
     flow_.PauseMenu = &pause;
     GameObject& paused = MenuPanel(pause, kDialogPlace, "Paused");
-    Bind(kit_.TextButton("resumeButton", paused, Place::Centered({0.0f, -40.0f}, kWideButton), "Resume",
-                         Face::Mint, Icon::Play),
+    Bind(kit_.TextButton("resumeButton", paused, Place::Centered({0.0f, -40.0f}, kWideButton), "Resume", Face::Mint,
+                         Icon::Play),
          [](GameStateManager& flow) { flow.Resume(); });
-    Bind(kit_.TextButton("pauseHomeButton", paused, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -70.0f}, kWideButton},
-                         "Home", Face::Sky, Icon::Home),
+    Bind(kit_.TextButton("pauseHomeButton", paused, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -70.0f}, kWideButton}, "Home",
+                         Face::Sky, Icon::Home),
          [](GameStateManager& flow) {
              // StartMainMenu leaves the time scale alone, so time starts again first.
              flow.Resume();
@@ -499,20 +465,18 @@ void HomeSceneBuilder::BuildPauseAndExit() {
     Canvas& exit = AddCanvas("ExitGameMenu", kPauseOrder);
     flow_.ExitGameMenu = &exit;
     GameObject& leave = MenuPanel(exit, kDialogPlace, "Leaving?");
-    kit_.Text("exitLine", leave, Place::Centered({0.0f, -60.0f}, {720.0f, 160.0f}),
-              "Your pets will miss you!", UiKit::kBody);
-    Bind(kit_.TextButton(
-             "exitStayButton", leave,
-             {{0.5f, 1.0f}, {0.5f, 1.0f}, {-kDialogButtonHalfGap, -kDialogButtonLift}, kDialogButton}, "Stay",
-             Face::Mint),
+    kit_.Text("exitLine", leave, Place::Centered({0.0f, -60.0f}, {720.0f, 160.0f}), "Your pets will miss you!",
+              UiKit::kBody);
+    Bind(kit_.TextButton("exitStayButton", leave,
+                         {{0.5f, 1.0f}, {0.5f, 1.0f}, {-kDialogButtonHalfGap, -kDialogButtonLift}, kDialogButton},
+                         "Stay", Face::Mint),
          [](GameStateManager& flow) {
              flow.HideExitMenu();
              flow.StartMainMenu();
          });
-    Bind(kit_.TextButton(
-             "exitQuitButton", leave,
-             {{0.5f, 1.0f}, {0.5f, 1.0f}, {kDialogButtonHalfGap, -kDialogButtonLift}, kDialogButton}, "Quit",
-             Face::Rose),
+    Bind(kit_.TextButton("exitQuitButton", leave,
+                         {{0.5f, 1.0f}, {0.5f, 1.0f}, {kDialogButtonHalfGap, -kDialogButtonLift}, kDialogButton},
+                         "Quit", Face::Rose),
          [](GameStateManager& flow) { flow.ExitGame(); });
 }
 
