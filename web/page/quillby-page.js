@@ -16,15 +16,11 @@
     frames: 0,            // game frames run
     worstFrameMs: 0,      // the longest game frame, its own work
     worstRefreshGapMs: 0, // the longest time between two display refreshes
-    audioBuffers: 0,      // audio buffers the game handed to the browser
-    audioBuffersLate: 0,  // of those, how many came too late to be played
     saveCopies: 0,        // copies of the save folder that reached IndexedDB
   });
   window.quillbyResetTimings = function () {
     timings.worstFrameMs = 0;
     timings.worstRefreshGapMs = 0;
-    timings.audioBuffers = 0;
-    timings.audioBuffersLate = 0;
   };
 
   function showNotice(text) {
@@ -109,7 +105,6 @@
       started = true;
       timings.firstFrameMs = performance.now();
       loading.classList.add('done');
-      watchAudio();
     },
     onClosed: function () {
       loading.classList.remove('done');
@@ -132,7 +127,7 @@
     loadingText.textContent = 'Quillby 2 could not be downloaded (' + error.message + '). Check the connection and reload.';
   });
 
-  // --- display refreshes and audio, measured ---
+  // --- display refreshes, measured ---
   var lastRefresh = null;
   function watchRefresh(now) {
     if (started && lastRefresh !== null) {
@@ -143,24 +138,6 @@
     requestAnimationFrame(watchRefresh);
   }
   requestAnimationFrame(watchRefresh);
-
-  // A buffer whose event is handled after its play time has passed is played as silence.
-  function watchAudio() {
-    var sdl = Module.SDL2;
-    var node = sdl && sdl.audio && sdl.audio.scriptProcessorNode;
-    if (!node || !node.onaudioprocess) {
-      setTimeout(watchAudio, 250);
-      return;
-    }
-    var fill = node.onaudioprocess;
-    node.onaudioprocess = function (event) {
-      if (sdl.audioContext.state === 'running') {
-        timings.audioBuffers++;
-        if (sdl.audioContext.currentTime > event.playbackTime) timings.audioBuffersLate++;
-      }
-      return fill.call(this, event);
-    };
-  }
 
   // --- the phone's keyboard for the game's text fields ---
   // The hidden box keeps one space so that a backspace on an empty name still arrives.

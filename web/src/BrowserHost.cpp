@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "BrowserSaveStore.h"
+#include "PageInspector.h"
 #include "platform/GameTime.h"
 #include "platform/Log.h"
 #include "platform/UiSystem.h"
@@ -103,6 +104,12 @@ void BrowserHost::PressEditKey(EditKey key) {
 
 void BrowserHost::PressBack() {
     if (Input* in = input()) in->BackKey();
+}
+
+const std::string& BrowserHost::Inspect() {
+    GameSession* session = app_ ? app_->liveSession() : nullptr;
+    inspection_ = session ? InspectForPage(*session, *store_) : "{}";
+    return inspection_;
 }
 
 }  // namespace qb

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "app/App.h"
@@ -34,6 +35,8 @@ public:
     void TypeText(std::string_view utf8);
     void PressEditKey(EditKey key);
     void PressBack();
+    /// The game as the browser tests read it (see InspectForPage); "{}" before it runs.
+    const std::string& Inspect();
 
 private:
     /// Starts copying the save folder when it changed; true while a copy is running.
@@ -46,6 +49,7 @@ private:
     double lastFrameAt_ = 0.0;
     double retryCopyAt_ = 0.0;
     bool closed_ = false;
+    std::string inspection_;
 };
 
 }  // namespace qb

@@ -37,6 +37,9 @@ EMSCRIPTEN_KEEPALIVE void quillby_enter() {
 EMSCRIPTEN_KEEPALIVE void quillby_back() {
     host.PressBack();
 }
+EMSCRIPTEN_KEEPALIVE const char* quillby_inspect() {
+    return host.Inspect().c_str();
+}
 
 }  // extern "C"
 

@@ -1,0 +1,16 @@
+// What the browser tests read of the game through the page, as the driver's state, controls and
+// objects commands tell it headless: where things are on screen, so that taps land on them.
+#pragma once
+
+#include <string>
+
+namespace qb {
+
+class GameSession;
+class KeyValueStore;
+
+/// JSON: the game's state and shown canvases, the shown controls with their middles and the pets
+/// with their places (reference pixels), and the store's entries.
+std::string InspectForPage(GameSession& session, const KeyValueStore& store);
+
+}  // namespace qb
