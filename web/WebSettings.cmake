@@ -28,7 +28,9 @@ add_library(PNG::PNG INTERFACE IMPORTED)
 set(CMAKE_NO_SYSTEM_FROM_IMPORTED ON)
 
 # <coroutine> and floating-point <charconv> for libc++ 13.
+# (clang 14 then warns on every coroutine that its experimental lookup is going away.)
 include_directories(BEFORE SYSTEM "${CMAKE_CURRENT_LIST_DIR}/compat")
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 # Content errors are reported through exceptions; the game runs on the page's one thread.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)

@@ -68,14 +68,15 @@ void BrowserHost::Refresh(double nowSeconds) {
     // Keep the game's cadence across refreshes; after a stall, count afresh instead of racing.
     nextFrameAt_ = std::max(nextFrameAt_ + GameTime::kFrameSeconds, nowSeconds);
     const double workStart = emscripten_get_now();
-    if (!app_->WindowFrame(static_cast<float>(elapsed))) {
+    const bool open = app_->WindowFrame(static_cast<float>(elapsed));
+    CopySaveInFlight(nowSeconds);  // what the frame wrote, or what the quit handlers did
+    if (!open) {
         closed_ = true;
         Log::Info("The game closed.");
         quillby_closed();
         return;
     }
     quillby_frame_done(emscripten_get_now() - workStart);
-    CopySaveInFlight(nowSeconds);
 }
 
 Input* BrowserHost::input() {
