@@ -54,9 +54,9 @@
   function download(name) {
     return fetch(name).then(function (response) {
       if (!response.ok) throw new Error(name + ': ' + response.status + ' ' + response.statusText);
-      // A compressed response's length is not the length read; the bar then only grows to it.
+      // A compressed response's length is not the length read: the build's note of sizes is.
       var length = Number(response.headers.get('Content-Length'));
-      if (!response.headers.get('Content-Encoding') && length > 0) expected[name] = length;
+      if (!expected[name] && !response.headers.get('Content-Encoding') && length > 0) expected[name] = length;
       if (!response.body || !response.body.getReader) return response.arrayBuffer();
       var reader = response.body.getReader();
       var chunks = [];
@@ -113,7 +113,14 @@
     },
   });
 
-  Promise.all(files.map(download)).then(function (buffers) {
+  fetch('quillby-sizes.json').then(function (response) {
+    return response.ok ? response.json() : {};
+  }).catch(function () {
+    return {};
+  }).then(function (sizes) {
+    files.forEach(function (name) { expected[name] = Number(sizes[name]) || 0; });
+    return Promise.all(files.map(download));
+  }).then(function (buffers) {
     Module.wasmBinary = buffers[0];
     var data = buffers[1];
     Module.getPreloadedPackage = function (name) {

@@ -5,7 +5,7 @@
 const kCache = 'quillby-@CACHE_VERSION@';
 const kFiles = [
   './', 'index.html', 'quillby-page.js', 'quillby.js', 'quillby.wasm', 'quillby.data',
-  'manifest.webmanifest', 'icon.svg',
+  'quillby-sizes.json', 'manifest.webmanifest', 'icon.svg',
 ];
 
 self.addEventListener('install', (event) => {
