@@ -11,6 +11,7 @@
 #include "app/GameSession.h"
 #include "app/LaunchOptions.h"
 #include "platform/ClipBank.h"
+#include "platform/KeyValueStore.h"
 #include "platform/ScreenCapture.h"
 #include "platform/SpriteLibrary.h"
 #include "platform/SystemAlert.h"
