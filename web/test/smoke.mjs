@@ -135,7 +135,9 @@ try {
 
   game = await openPetPanel(page, 'Quillby');
   await tapControl(page, game, 'nameInput');
-  await sleep(300);
+  // Typing starts once the field shows its caret, as a player's would.
+  await page.waitForFunction(() => Module._quillby_text_input_wanted() === 1, { timeout: 5000, polling: 50 })
+    .catch(() => {});
   const focused = await page.evaluate(() => document.activeElement && document.activeElement.id);
   check('a tap on the name field opens the keyboard', focused === 'keyboard', `focus on ${focused}`);
   for (let i = 0; i < 8; i++) await page.keyboard.press('Backspace');
