@@ -9,6 +9,7 @@
 
 #include "app/App.h"
 #include "app/driver/JsonMatch.h"
+#include "app/driver/StoredJson.h"
 #include "platform/AudioMixer.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -27,17 +28,6 @@ using nlohmann::json;
 std::string Dump(const json& value) {
     // Stored strings may hold any bytes; invalid UTF-8 is shown replaced rather than failing.
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
-json StoredToJson(const StoredValue& value) {
-    return std::visit(
-        [](const auto& v) -> json {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::int32_t>) return {{"type", "int"}, {"value", v}};
-            if constexpr (std::is_same_v<T, float>) return {{"type", "float"}, {"value", v}};
-            if constexpr (std::is_same_v<T, std::string>) return {{"type", "string"}, {"value", v}};
-        },
-        value);
 }
 
 template <class Number>
