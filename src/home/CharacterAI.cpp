@@ -22,6 +22,7 @@
 #include "platform/SpriteLibrary.h"
 #include "platform/SpriteRenderer.h"
 #include "shell/SaveKeys.h"
+#include "shell/SavedState.h"
 #include "shell/TouchManager.h"
 
 namespace qb {
@@ -248,6 +249,8 @@ void CharacterAI::Eat(const Contact& contact) {
     if (const Food* food = eaten.GetComponent<Food>(); food && mood < kFullMood) {
         mood += food->charMoodIncrease;
         if (food->chosenFoodtype == favFoodType) mood += kFavouriteMoodBonus;
+        // Kept to two decimals, as the reductions are, so meals that add up to full are full.
+        mood = round2(mood);
     }
     scene().Destroy(eaten);
     if (mood > kFullMood) mood = kFullMood;

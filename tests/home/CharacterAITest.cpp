@@ -53,6 +53,17 @@ TEST_F(CharacterAITest, AMealRaisesTheMoodUpToFullAndIsStored) {
     }
 }
 
+TEST_F(CharacterAITest, MealsThatAddUpToFullMakeThePetExactlyFull) {
+    // 0.5 + 0.15 + 0.15 + 0.2 in single precision falls just short of 1 unless each gain is rounded.
+    Stats("Quillby").curMoodPoints = 0.5f;
+    for (const char* meal : {"Drumstick", "Strawberry", "Cupcake"}) {
+        PlaceFood(meal, kSpot);
+        Frames(2);
+    }
+    EXPECT_EQ(Stats("Quillby").curMoodPoints, 1.0f);
+    EXPECT_EQ(StoredMood("Quillby"), 1.0f);
+}
+
 TEST_F(CharacterAITest, TwoPetsOnOneFoodFeedOnlyOne) {
     PlacePet("Bun", kSpot);
     Stats("Quillby").curMoodPoints = 0.5f;
