@@ -16,6 +16,7 @@
 #include "platform/UiImage.h"
 #include "shell/SaveKeys.h"
 #include "shell/SavedState.h"
+#include "shell/SettingsUIManager.h"
 #include "wallet/CoinCounter.h"
 
 namespace qb {
@@ -352,6 +353,8 @@ void GameStateManager::HandleBackKeyAtHome() {
         Show(characterInfo, false);
     } else if (IsShown(charConfirmation) && CharacterDataManager::i) {
         CharacterDataManager::i->Cancel();
+    } else if (SettingsUIManager::i && SettingsUIManager::i->IsAsking()) {
+        SettingsUIManager::i->DeleteDataCancel();
     } else if (IsShown(petReceived)) {
         Shop(kPetShopTab);
     } else if (IsShown(decorate)) {

@@ -69,7 +69,7 @@ TEST_F(DecorationStart, DeletingAllDataReinitialisesEveryDecorationOnce) {
     int raised = 0;
     SettingsUIManager::OnTitleScreenMenu.Subscribe([&raised] { ++raised; });
 
-    flow->DeleteData();
+    SettingsUIManager::i->DeleteDataConfirm();
 
     EXPECT_EQ(raised, 1);
     for (const auto& [decoration, first] :

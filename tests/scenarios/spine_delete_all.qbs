@@ -1,4 +1,4 @@
-# Deleting all data leaves only the purchase mark, shows the title again, and the next entry
+# Deleting all data asks first, then leaves only the purchase mark, shows the title again, and the next entry
 # into the home starts afresh.
 set AlreadyDidIAP int 0
 set DoneWithAgreement int 0
@@ -9,7 +9,19 @@ set Pip_StatusPoints float 0.5
 frames 1
 tap 540 1500
 press settingsButton
+# the button only asks; "Keep" and the back key keep every key
 press deleteDataButton
+expect controls {"controls": [{"name": "deleteDataYesButton"}, {"name": "deleteDataNoButton"}]}
+expect-not controls {"controls": [{"name": "deleteDataButton"}]}
+press deleteDataNoButton
+expect get Coins {"value": 4321}
+expect-not controls {"controls": [{"name": "deleteDataYesButton"}]}
+press deleteDataButton
+back
+expect get Coins {"value": 4321}
+expect state {"canvases": ["settingsMenu"]}
+press deleteDataButton
+press deleteDataYesButton
 expect get AlreadyDidIAP {"type": "int", "value": 0}
 expect get Coins {"absent": true}
 expect get StartingCharacter {"absent": true}

@@ -12,6 +12,7 @@
 #include "services/AchievementsManager.h"
 #include "shell/SaveKeys.h"
 #include "shell/SavedState.h"
+#include "shell/SettingsUIManager.h"
 
 namespace qb::test {
 namespace {
@@ -433,6 +434,7 @@ TEST_F(GameStateManagerTest, DeletingAllDataKeepsOnlyThePurchaseMark) {
 
     Press("settingsButton");
     Press("deleteDataButton");
+    Press("deleteDataYesButton");
 
     const auto entries = store.Entries();
     ASSERT_EQ(entries.size(), 1u);
@@ -451,6 +453,44 @@ TEST_F(GameStateManagerTest, DeletingAllDataKeepsOnlyThePurchaseMark) {
     EXPECT_TRUE(flow->titleScreen->activeSelf());
     EnterHome();
     EXPECT_EQ(store.GetString(SaveKeys::kCurrentArea), "House");
+}
+
+TEST_F(GameStateManagerTest, DeletingAllDataAsksFirstAndNoOrTheBackKeyKeepsEveryKey) {
+    EnterHome();
+    store.SetInt("Coins", 900);
+    const auto before = store.Entries();
+    Press("settingsButton");
+    SettingsUIManager& settings = *SettingsUIManager::i;
+    auto shown = [&](const char* name) {
+        const UiControl* control = ui.FindControl(name);
+        return control && control->IsShown();
+    };
+    auto asking = [&] {
+        return shown("deleteDataYesButton") && shown("deleteDataNoButton") && !shown("deleteDataButton");
+    };
+    ASSERT_FALSE(asking());
+
+    Press("deleteDataButton");
+    EXPECT_TRUE(asking());
+    EXPECT_TRUE(settings.IsAsking());
+    EXPECT_EQ(store.Entries(), before);
+    Press("deleteDataNoButton");
+    EXPECT_FALSE(asking());
+    EXPECT_EQ(store.Entries(), before);
+
+    // The back key withdraws the question first; the menu stays open.
+    Press("deleteDataButton");
+    Back();
+    EXPECT_FALSE(asking());
+    EXPECT_TRUE(Drawn(flow->settingsMenu));
+    EXPECT_EQ(store.Entries(), before);
+
+    // A question left open is still there when the menu opens again.
+    Press("deleteDataButton");
+    Press("settingsMenuCloseButton");
+    Press("settingsButton");
+    EXPECT_TRUE(asking());
+    EXPECT_EQ(store.Entries(), before);
 }
 
 TEST_F(GameStateManagerTest, DeletingAllDataWithoutAPurchaseEmptiesTheStore) {

@@ -113,6 +113,7 @@ TEST_F(PetRosterTest, AfterDeletingAllDataOnlyTheNewStartingPetIsListed) {
     LaunchIntoHome();
     Press("settingsButton");
     Press("deleteDataButton");
+    Press("deleteDataYesButton");
     EXPECT_TRUE(roster().ownedCharactersList.empty() && roster().activeCharList.empty());
     EXPECT_TRUE(Drawn(flow->agreement->GetComponent<Canvas>()));
 

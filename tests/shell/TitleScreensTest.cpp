@@ -68,6 +68,7 @@ TEST_F(TitleScreensTest, DeletingAllDataBringsTheAgreementAndTheChoiceBack) {
     EnterHome();
     Press("settingsButton");
     Press("deleteDataButton");
+    Press("deleteDataYesButton");
     EXPECT_TRUE(AgreementShown());
     Tap(kTitleTapPoint);
     EXPECT_FALSE(Drawn(flow->startingCharacterSelection));

@@ -281,7 +281,6 @@ void DecorationSceneBuilder::Build(Scene& scene, GameStateManager& flow, const C
     builder.BuildChooser();
     builder.FillList();
     builder.FillEditor();
-    SettingsUIManager::RaiseTitleScreenMenuAfterDeleteAll(flow.deleteAllSteps);
 }
 
 }  // namespace qb

@@ -1,8 +1,8 @@
 #include "app/scenes/HomeSceneBuilder.h"
 
 #include "app/art/PetScreensArt.h"
-#include "app/scenes/PetShopBuilder.h"
 #include "app/art/SceneryArt.h"
+#include "app/scenes/PetShopBuilder.h"
 #include "app/scenes/TitleScreensBuilder.h"
 #include "pets/CharacterDataManager.h"
 #include "pets/PetCatalogue.h"
@@ -20,6 +20,7 @@
 #include "shell/GameStateManager.h"
 #include "shell/SaveKeys.h"
 #include "shell/SaveNotice.h"
+#include "shell/SettingsUIManager.h"
 #include "shell/TouchManager.h"
 #include "wallet/CoinCounter.h"
 #include "wallet/CoinShopManager.h"
@@ -66,6 +67,11 @@ constexpr Place kSheetPlace = Place::At({0.5f, 1.0f}, {0.0f, -60.0f}, {1000.0f, 
 constexpr Place kDialogPlace = Place::Centered({0.0f, -40.0f}, {860.0f, 660.0f});
 constexpr Place kFeatureIconPlace = Place::At({0.5f, 0.0f}, {0.0f, 200.0f}, {260.0f, 260.0f});
 constexpr Place kFeatureLinePlace = Place::At({0.5f, 0.0f}, {0.0f, 500.0f}, {800.0f, 160.0f});
+constexpr float kDeleteButtonLift = 80.0f;
+constexpr Place kDeleteButtonPlace = Place::At({0.5f, 1.0f}, {0.0f, -kDeleteButtonLift}, {600.0f, 150.0f});
+constexpr Place kDeleteQuestionPlace = Place::At({0.5f, 1.0f}, {0.0f, -270.0f}, {820.0f, 200.0f});
+constexpr const char* kDeleteQuestion =
+    "Delete everything? Your pets, coins and progress will be gone for good.";
 constexpr Vec2 kCoinPill{400.0f, 120.0f};
 constexpr Vec2 kTabButton{280.0f, 120.0f};
 constexpr float kTabSpacing = 300.0f;
@@ -373,16 +379,7 @@ void HomeSceneBuilder::BuildHomeMenus() {
         kit_.Text(name + "Line", panel, kFeatureLinePlace, menu.placeholder.line, UiKit::kBody);
     }
 
-    // Until the settings offer their own confirmation, this deletes everything at once.
-    Bind(kit_.TextButton("deleteDataButton", *settingsPanel,
-                         {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -80.0f}, {600.0f, 150.0f}}, "Delete all data", Face::Rose),
-         [](GameStateManager& flow) {
-             flow.settingsMenu->SetShown(false);
-             flow.coinsUI->SetShown(false);
-             flow.RemoveCharacters();
-             flow.DeleteData();
-             flow.titleScreen->SetActive(true);
-         });
+    BuildDeleteAll(*settingsPanel);
 
     // The decoration editor sits low, so the House stays in view while a look is chosen.
     Canvas& editor = AddCanvas("decorate", kMenuOrder);
@@ -401,6 +398,26 @@ void HomeSceneBuilder::BuildHomeMenus() {
     flow_.characterInfo = &petPanel;
     GameObject& info = kit_.Panel("characterInfoPanel", petPanel.gameObject(), kSheetPlace, "Your pet");
     Bind(CloseButton("characterInfoCloseButton", info), [](GameStateManager& flow) { flow.CloseCharacterInfoPanel(); });
+}
+
+void HomeSceneBuilder::BuildDeleteAll(GameObject& settingsPanel) {
+    SettingsUIManager& settings = flow_.settingsMenu->gameObject().AddComponent<SettingsUIManager>();
+    settings.deleteData = &kit_.TextButton("deleteDataButton", settingsPanel, kDeleteButtonPlace,
+                                           "Delete all data", Face::Rose);
+    settings.deleteData->onClick.push_back([&settings] { settings.DeleteDataStart(); });
+    settings.deleteConfirmationText = &kit_.Text("deleteConfirmationText", settingsPanel,
+                                                 kDeleteQuestionPlace, kDeleteQuestion, UiKit::kBody);
+    settings.deleteDataYes = &kit_.TextButton(
+        "deleteDataYesButton", settingsPanel,
+        {{0.5f, 1.0f}, {0.5f, 1.0f}, {-kDialogButtonHalfGap, -kDeleteButtonLift}, kDialogButton}, "Delete",
+        Face::Rose);
+    settings.deleteDataYes->onClick.push_back([&settings] { settings.DeleteDataConfirm(); });
+    settings.deleteDataNo = &kit_.TextButton(
+        "deleteDataNoButton", settingsPanel,
+        {{0.5f, 1.0f}, {0.5f, 1.0f}, {kDialogButtonHalfGap, -kDeleteButtonLift}, kDialogButton}, "Keep",
+        Face::Mint);
+    settings.deleteDataNo->onClick.push_back([&settings] { settings.DeleteDataCancel(); });
+    settings.DeleteDataCancel();  // not asking until the button is pressed
 }
 
 CharacterDataManager& HomeSceneBuilder::BuildPets(const PetCatalogue& catalogue) {
