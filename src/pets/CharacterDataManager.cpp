@@ -15,7 +15,6 @@
 #include "platform/UiImage.h"
 #include "platform/UiText.h"
 #include "services/AchievementsManager.h"
-#include "shell/GameStateManager.h"
 #include "shell/SaveKeys.h"
 #include "shell/SavedState.h"
 #include "wallet/CoinCounter.h"
@@ -207,10 +206,12 @@ void CharacterDataManager::UpdateBackyardCharCounter() {
     if (!maxBackyardCharCounter) return;
     maxBackyardCharCounter->text =
         std::to_string(backyardCharList.size()) + "/" + std::to_string(maxBackyardCharacters);
-    const GameStateManager* flow = GameStateManager::i;
-    const bool backyardShown = flow && flow->gameState == GameState::roomMode && flow->OnBackyard;
-    GameObject& shown = backyardCounterBadge ? *backyardCounterBadge : maxBackyardCharCounter->gameObject();
-    shown.SetActive(backyardShown);
+}
+
+void CharacterDataManager::ShowBackyardCharCounter(bool shown) {
+    GameObject* counter = backyardCounterBadge;
+    if (!counter && maxBackyardCharCounter) counter = &maxBackyardCharCounter->gameObject();
+    if (counter) counter->SetActive(shown);
 }
 
 void CharacterDataManager::ClearCharacterData() {

@@ -97,9 +97,10 @@ public:
     void AddNewCharacter();
     /// Hides the confirmation.
     void Cancel();
-    /// Writes the Backyard list's size and the capacity to the counter, and shows the counter only
-    /// while the Backyard is shown.
+    /// Writes the Backyard list's size and the capacity to the counter.
     void UpdateBackyardCharCounter();
+    /// Shows or hides the counter; the area switch shows it in the Backyard only.
+    void ShowBackyardCharCounter(bool shown);
     /// Empties the owned, active, House and Backyard lists.
     void ClearCharacterData();
 

@@ -133,6 +133,10 @@ void GameStateManager::AreaChange(std::string_view areaName) {
         ShowButton(backyardButton, false);
         ShowButton(houseButton, true);
         SetUsable(decorateButton, false);
+        if (CharacterDataManager* roster = CharacterDataManager::i) {
+            roster->UpdateBackyardCharCounter();
+            roster->ShowBackyardCharCounter(true);
+        }
         DisableOpenMenus();
         store.SetString(SaveKeys::kCurrentArea, SaveKeys::kBackyard);
     } else if (areaName == SaveKeys::kHouse) {
@@ -142,6 +146,7 @@ void GameStateManager::AreaChange(std::string_view areaName) {
         ShowButton(backyardButton, true);
         ShowButton(houseButton, false);
         SetUsable(decorateButton, true);
+        if (CharacterDataManager::i) CharacterDataManager::i->ShowBackyardCharCounter(false);
         DisableOpenMenus();
         store.SetString(SaveKeys::kCurrentArea, SaveKeys::kHouse);
     }

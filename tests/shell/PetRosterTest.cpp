@@ -264,6 +264,19 @@ TEST_F(PetRosterTest, TheBackyardCounterShowsInTheBackyardOnly) {
     EXPECT_FALSE(badge.activeSelf());
 }
 
+TEST_F(PetRosterTest, AfterDeletingAllDataFromTheBackyardTheHouseShowsNoBackyardCounter) {
+    Own({"Bun", "Kitty"});
+    SetPresenceFlag(store, "Kitty_IsOnBackyard");
+    LaunchIntoHome();
+    Press("backyardButton");
+    Press("settingsButton");
+    Press("deleteDataButton");
+    Press("deleteDataYesButton");
+    EnterHome();
+    ASSERT_EQ(store.GetString(SaveKeys::kCurrentArea), "House");
+    EXPECT_FALSE(roster().backyardCounterBadge->activeSelf());
+}
+
 TEST_F(PetRosterTest, TheSpawnerPlacesTheFirstActivePetAndLowersItsMoodOnce) {
     EnterHome();
     GameObject& holder = scene->CreateObject("CharacterSpawner");
