@@ -73,6 +73,7 @@ TEST_F(FeedingTest, TheVibrationSettingDecidesThePulse) {
 TEST_F(FeedingTest, NothingDropsOnTheInterfaceInTheShopOrWithTheMenuClosed) {
     OpenFeedingWith({{"Carrot", 5}});
     Tap({540.0f, 300.0f});  // on the menu itself
+    Tap({540.0f, 150.0f});  // on its title ribbon, above the sheet
     flow().Shop("FoodShop");
     Frames(1);
     TapWorld(kFloor);

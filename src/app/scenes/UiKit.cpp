@@ -178,7 +178,8 @@ GameObject& UiKit::Panel(const std::string& name, GameObject& parent, const Plac
         GameObject& ribbon = Box(name + "Ribbon", panel,
                                  {{0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 0.0f},
                                   {place.size.x * kRibbonWidthShare, kRibbonHeight}});
-        AddImage(ribbon, ButtonSprite(Face::Peach), Color::White()).raycastTarget = false;
+        // Part of the panel: half of it stands above the sheet, and taps there must not pass.
+        AddImage(ribbon, ButtonSprite(Face::Peach), Color::White());
         UiText& text = Text(name + "Title", ribbon, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -8.0f},
                                                     {place.size.x * kRibbonWidthShare - 60.0f, kRibbonHeight * 0.7f}},
                             std::move(title), kRibbon);
