@@ -167,7 +167,11 @@ void FeedingManager::PreDropFood() {
 void FeedingManager::DropFood(Vec2 screenPoint) {
     const Camera* camera = scene().mainCamera();
     if (!camera || !curFood || !curFood->food) return;
-    const Vec2 point = camera->ScreenToWorld(screenPoint);
+    Vec2 point = camera->ScreenToWorld(screenPoint);
+    if (!dropArea.empty()) {
+        point = {std::clamp(point.x, dropArea.min.x, dropArea.max.x),
+                 std::clamp(point.y, dropArea.min.y, dropArea.max.y)};
+    }
     GameObject& dropped = scene().Instantiate(curFood->food);
     dropped.transform().SetPosition(point);
     dropped.transform().SetRotation(0.0f);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/BoundingBox.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Routine.h"
@@ -54,6 +55,9 @@ public:
     ParticleBurst* eatingEffects = nullptr;
     /// The phone's vibration; no pulse without one.
     Haptics* haptics = nullptr;
+    /// Where a dropped food may land, in world units: a drop outside it lands at its nearest point
+    /// inside, so no pet ever leaves its area after one. An empty box leaves every drop where it is.
+    BoundingBox dropArea;
 
     // --- run-time state ---
     /// The owned-food list of FoodDataManager, bound by Initialize; none before.

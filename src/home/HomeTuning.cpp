@@ -46,6 +46,9 @@ HomeTuning::Area ReadArea(const ContentFile::Value& area) {
     box.top = area["top"].Number();
     box.bottom = area["bottom"].Number();
     if (!(box.bottom < box.top)) area["bottom"].Fail("expected a number below top");
+    box.floorTop = area["floorTop"].Number();
+    if (!(box.bottom < box.floorTop && box.floorTop <= box.top))
+        area["floorTop"].Fail("expected a number above bottom and no higher than top");
     box.thickness = Positive(area["thickness"]);
     return box;
 }

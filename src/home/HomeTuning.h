@@ -19,6 +19,9 @@ struct HomeTuning {
         float right = 2.5f;
         float top = -1.5f;
         float bottom = -4.0f;
+        /// The far edge of the floor, where the wall begins: a dropped treat lands between it and the
+        /// bottom, where a pet's feet can reach it.
+        float floorTop = -2.5f;
         /// Depth of each border strip.
         float thickness = 0.5f;
     };

@@ -15,7 +15,7 @@ namespace {
 
 struct FeedingTest : HomeLifeFixture {
     /// A spot on the floor, clear of the pets and of the menu at the top.
-    static constexpr Vec2 kFloor{-1.8f, -3.2f};
+    static constexpr Vec2 kFloor{-1.8f, -2.4f};
 
     void SetUp() override {
         EnterHome({"Quillby"}, {"Bun"});

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kGood = R"({
   "pets": {"moveSpeed": 1.5, "favFoodMoveSpeed": 2.5, "wanderSpeed": 0.5, "maxWanderdistanceX": 1,
            "maxWanderdistanceY": 0.5, "minAndMaxIdleTime": [2, 5], "markSeconds": 0.2},
-  "area": {"left": -2, "right": 2, "top": -1, "bottom": -4, "thickness": 0.5},
+  "area": {"left": -2, "right": 2, "top": -1, "bottom": -4, "floorTop": -2, "thickness": 0.5},
   "poop": {"maxPoop": 4, "spawnTime": 10, "firstPoopOnHouse": 5, "firstPoopOnBackyard": 0},
   "panel": {"groomingCost": 25}
 })";
@@ -49,6 +49,8 @@ TEST(HomeTuningTest, BadValuesAreRefusedNamingTheField) {
         {"\"markSeconds\": 0.2", "\"markSeconds\": 0", "pets.markSeconds"},
         {"\"right\": 2", "\"right\": -3", "area.right"},
         {"\"bottom\": -4", "\"bottom\": 0", "area.bottom"},
+        {"\"floorTop\": -2", "\"floorTop\": 0", "area.floorTop"},
+        {"\"floorTop\": -2", "\"floorTop\": -5", "area.floorTop"},
         {"\"thickness\": 0.5", "\"thickness\": 0", "area.thickness"},
         {"\"maxPoop\": 4", "\"maxPoop\": 0", "poop.maxPoop"},
         // a pool this size is all made when the home opens

@@ -169,7 +169,7 @@ TEST_F(PoopTest, PoopsComeBackWhereTheyLayAndShowWithTheirArea) {
 
 TEST_F(PoopTest, QuittingAtAnyMomentKeepsTheSavedPoops) {
     LayPoopAt({-1.5f, -3.0f});
-    LayPoopAt({0.5f, -3.2f});
+    LayPoopAt({0.5f, -3.1f});
     // Quit at the title, before the home restored anything, then once more right after launching.
     Close();
     Launch();
@@ -177,7 +177,7 @@ TEST_F(PoopTest, QuittingAtAnyMomentKeepsTheSavedPoops) {
     Launch();
     Frames(3);
     EXPECT_EQ(store.GetInt("PoopOnHouse"), 2);
-    EXPECT_EQ(SavedPoop("House", 1), (Vec2{0.5f, -3.2f}));
+    EXPECT_EQ(SavedPoop("House", 1), (Vec2{0.5f, -3.1f}));
     Tap(kTitleTapPoint);
     Frames(1);
     EXPECT_EQ(poops().curPoopOnHouse.size(), 2u);

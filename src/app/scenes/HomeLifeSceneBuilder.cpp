@@ -364,6 +364,8 @@ void HomeLifeSceneBuilder::Build(Scene& scene, GameStateManager& flow, const Con
     if (flow.houseAreaBounds) BuildBounds(scene, *flow.houseAreaBounds, tuning.area);
     UiKit kit(scene, scene.services().sprites);
     FeedingManager& feeding = BuildFeeding(scene, kit, flow, settings);
+    const HomeTuning::Area& area = tuning.area;
+    feeding.dropArea = {{area.left, area.bottom}, {area.right, area.floorTop}};
     const CharacterInfoUIManager& panel = BuildPetPanel(scene, kit, flow, tuning.groomingCost);
     BuildPoop(scene, flow, tuning.poop);
     Connect(scene, flow, feeding, panel);

@@ -23,9 +23,10 @@ namespace {
 
 using Face = UiKit::Face;
 
-// Home placement, in world units: pets stand on the floor between the rug and the bottom buttons.
-constexpr Vec2 kRoomSpawnPoint{0.25f, -2.5f};
-constexpr Vec2 kSpawnStep{0.55f, 0.12f};
+// Home placement, in world units: pets stand on the floor, their feet within the area's walkable box
+// (from -2.64 to -1.84 over the roster's spawn steps).
+constexpr Vec2 kRoomSpawnPoint{0.25f, -2.0f};
+constexpr Vec2 kSpawnStep{0.55f, 0.08f};
 
 // The shop rows, in reference pixels within the tab's content area.
 constexpr float kRowPitch = 157.0f;
