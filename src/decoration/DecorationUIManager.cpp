@@ -7,13 +7,17 @@
 #include "decoration/Decoration.h"
 #include "decoration/DecorationType.h"
 #include "platform/Button.h"
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/ParticleBurst.h"
+#include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/SpriteLibrary.h"
 #include "platform/UiImage.h"
+#include "platform/UiRect.h"
 #include "platform/UiText.h"
 #include "services/AchievementsManager.h"
 #include "shell/SaveKeys.h"
@@ -60,10 +64,23 @@ bool DecorationUIManager::PreviewOwned() const {
 void DecorationUIManager::Prepare() {
     curDeco = curDecorationToEdit ? curDecorationToEdit->GetComponent<Decoration>() : nullptr;
     if (!curDeco) return;
+    PlaceSheet();
     const int index = PreviewIndex();
     curDecoPrice = index >= 0 ? curDeco->decorationSkins[static_cast<std::size_t>(index)].decoPrice : 0;
     UpdateDecoUI();
     Log::Info("PREPARING", curDeco->curSkin);
+}
+
+void DecorationUIManager::PlaceSheet() {
+    const Camera* camera = scene().mainCamera();
+    if (!sheet || !camera) return;
+    const float decorationY = camera->WorldToScreen(curDecorationToEdit->transform().position()).y;
+    const Vec2 size = sheet->sizeDelta;
+    if (decorationY > Input::kReferenceSize.y * 0.5f) {
+        sheet->Pin({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, sheetTopGap}, size);
+    } else {
+        sheet->Pin({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -sheetBottomGap}, size);
+    }
 }
 
 void DecorationUIManager::UpdateDecoUI() {

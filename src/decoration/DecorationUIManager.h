@@ -14,6 +14,7 @@ class Decoration;
 class GameObject;
 class ParticleBurst;
 class UiImage;
+class UiRect;
 class UiText;
 
 /// The one instance is `i`, set when it wakes. Set the references before it wakes; every operation
@@ -42,6 +43,11 @@ public:
     /// The previewed skin, pictured in the editor for when the room's own is out of sight.
     UiImage* decoSkinPreview = nullptr;
     ParticleBurst* smokeEffect = nullptr;
+    /// The editor's sheet. It opens on the half of the screen away from the decoration edited, so the
+    /// room shows the previewed skin: under the coin display, or at the bottom, by these gaps.
+    UiRect* sheet = nullptr;
+    float sheetTopGap = 260.0f;
+    float sheetBottomGap = 60.0f;
 
     // --- run-time state ---
     /// The decoration object being edited, set by DecorationType::OnClick.
@@ -50,7 +56,7 @@ public:
     /// Price of the previewed skin.
     std::int32_t curDecoPrice = 0;
 
-    /// Opens the editor on the chosen decoration, at the skin it draws.
+    /// Opens the editor on the chosen decoration, at the skin it draws, clear of the decoration.
     void Prepare();
     /// Redraws the editor for the previewed skin.
     void UpdateDecoUI();
@@ -66,6 +72,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void PlaceSheet();
     /// The previewed skin's position among the decoration's skins, -1 when it has none.
     int PreviewIndex() const;
     bool PreviewOwned() const;

@@ -105,10 +105,12 @@ void FeedingManager::UpdateFeedingUI() {
 void FeedingManager::SetMenuShown(bool hasFood) {
     ShowObject(noFoodText, !hasFood);
     ShowObject(buyMoreFood, !hasFood);
-    for (Component* part : std::initializer_list<Component*>{foodName, inventoryAmount, instructions,
-                                                             foodPreview, foodAmount}) {
+    // Without food the message stands alone with the shop shortcut: no arrows, no empty card.
+    for (Component* part : std::initializer_list<Component*>{
+             foodName, inventoryAmount, instructions, foodPreview, foodAmount, scrollNext, scrollBack}) {
         ShowObject(part, hasFood);
     }
+    if (foodCard) foodCard->SetActive(hasFood);
 }
 
 void FeedingManager::WritePosition() {

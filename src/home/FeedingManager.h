@@ -15,6 +15,7 @@
 namespace qb {
 
 class Button;
+class GameObject;
 class Haptics;
 class ParticleBurst;
 class UiImage;
@@ -46,6 +47,8 @@ public:
     /// Owned count of the current food: "x4".
     UiText* foodAmount = nullptr;
     UiImage* foodPreview = nullptr;
+    /// The card the picture and the owned count sit on, hidden with them.
+    GameObject* foodCard = nullptr;
     Button* scrollNext = nullptr;
     Button* scrollBack = nullptr;
     /// Shown when no food is owned; leads to the food shop.

@@ -4,8 +4,10 @@
 
 #include "DecorationFixture.h"
 #include "decoration/DecorationType.h"
+#include "platform/Camera.h"
 #include "platform/ParticleBurst.h"
 #include "platform/UiImage.h"
+#include "platform/UiRect.h"
 #include "services/AchievementsManager.h"
 #include "wallet/CoinCounter.h"
 
@@ -184,6 +186,33 @@ TEST_F(DecorationEditor, FinishingWhilePreviewingAnUnownedSkinPutsTheSelectedOne
         // The decoration not being edited keeps its look and its record.
         EXPECT_EQ(Drawn("Lamp"), "Tulip Lamp") << byBackKey;
         EXPECT_EQ(store.GetString("Lamp_Selected_Skin"), "Tulip Lamp") << byBackKey;
+    }
+}
+
+TEST_F(DecorationEditor, TheEditorLeavesTheDecorationItEditsInView) {
+    catalogue = ContentPaths{QB_CONTENT_DIR};
+    Relaunch();
+    const Camera& camera = *scene->mainCamera();
+    for (const char* name : {"Window", "Picture", "Rug", "Bed", "Lamp", "Plant"}) {
+        SCOPED_TRACE(name);
+        OpenEditor(name);
+        const GameObject& decoration = Deco(name).gameObject();
+        const Vec2 half = sprites.WorldSize(decoration.GetComponent<SpriteRenderer>()->sprite) *
+                          (decoration.transform().localScale().x * 0.5f);
+        const Vec2 corner = camera.WorldToScreen(decoration.transform().position() + Vec2{-half.x, half.y});
+        const ScreenRect drawn{
+            corner, camera.WorldToScreen(decoration.transform().position() + Vec2{half.x, -half.y}) - corner};
+        const GameObject& sheet = Editor().sheet->gameObject();
+        ScreenRect covered = UiRect::PlacementOf(sheet).Screen();
+        const ScreenRect ribbon = UiRect::PlacementOf(*sheet.FindChild("decoratePanelRibbon")).Screen();
+        covered.size.y += covered.position.y - ribbon.position.y;
+        covered.position.y = ribbon.position.y;
+        const bool apart = drawn.max().y <= covered.position.y || drawn.position.y >= covered.max().y;
+        EXPECT_TRUE(apart) << "the sheet spans " << covered.position.y << ".." << covered.max().y
+                           << " and hides the decoration drawn at " << drawn.position.y << ".."
+                           << drawn.max().y;
+        Back();
+        Press("decorateSubmenuCloseButton");
     }
 }
 

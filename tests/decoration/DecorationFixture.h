@@ -21,6 +21,9 @@ namespace qb::test {
 inline const ContentPaths kTestCatalogue{QB_TEST_DATA_DIR "/content"};
 
 struct DecorationFixture : ::testing::Test, GameSceneHost {
+    /// The decorations the scene is built with.
+    ContentPaths catalogue = kTestCatalogue;
+
     DecorationFixture() { Launch(); }
 
     /// Builds the scene on the store and runs its first frame (every component starts).
@@ -28,7 +31,7 @@ struct DecorationFixture : ::testing::Test, GameSceneHost {
         services.sprites = &sprites;
         ui.SetSpriteLibrary(&sprites);
         OpenHome();
-        DecorationSceneBuilder::Build(*scene, *flow, kTestCatalogue);
+        DecorationSceneBuilder::Build(*scene, *flow, catalogue);
         Frames(1);
     }
     Button* FindButton(const std::string& name) const { return dynamic_cast<Button*>(ui.FindControl(name)); }

@@ -115,6 +115,9 @@ TEST_F(FeedingTest, TheLastUnitSwitchesToTheNoFoodStateAtOnce) {
     EXPECT_TRUE(Usable("buyMoreFood"));
     EXPECT_FALSE(Active(feeding().foodPreview));
     EXPECT_FALSE(Active(feeding().foodName));
+    // The message stands alone with the shop shortcut: no arrows, no empty card.
+    EXPECT_FALSE(Active(feeding().scrollNext) || Active(feeding().scrollBack));
+    EXPECT_FALSE(feeding().foodCard->activeInHierarchy());
     services().input.FingerUp(0, ScreenOf(kFloor));
     Frames(1);
 
@@ -124,6 +127,7 @@ TEST_F(FeedingTest, TheLastUnitSwitchesToTheNoFoodStateAtOnce) {
     Press("buyCarrotButton");
     EXPECT_EQ(feeding().curFood, &Food("Carrot"));
     EXPECT_TRUE(Active(feeding().foodName));
+    EXPECT_TRUE(Active(feeding().scrollNext) && feeding().foodCard->activeInHierarchy());
     EXPECT_FALSE(Active(feeding().noFoodText));
 }
 

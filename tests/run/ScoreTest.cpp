@@ -4,6 +4,7 @@
 
 #include "RunFixture.h"
 #include "platform/KeyValueStore.h"
+#include "platform/UiRect.h"
 #include "run/PlayAreaCharInfo.h"
 
 namespace qb::test {
@@ -77,6 +78,24 @@ TEST_F(Score, TheHudShowsTheRunnersNameLevelHitPointsAndMood) {
     EXPECT_EQ(hud.hitPoints->text, "2/3");
     EXPECT_NEAR(hud.hpBar->transform().localScale().x, 2.0f / 3.0f, 1e-5f);
     EXPECT_FALSE(hud.shield->activeSelf());
+}
+
+TEST_F(Score, TheScoreAndTheBestStandClearOfTheRunsPillsAndButtons) {
+    StartRun();
+    auto rect = [&](const char* name) {
+        const GameObject* object = scene->Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return object ? UiRect::PlacementOf(*object).Screen() : ScreenRect{};
+    };
+    auto overlap = [](const ScreenRect& a, const ScreenRect& b) {
+        return a.position.x < b.max().x && b.position.x < a.max().x && a.position.y < b.max().y &&
+               b.position.y < a.max().y;
+    };
+    for (const char* text : {"runScore", "runBestLabel", "runBest"}) {
+        for (const char* other : {"runHud", "coinPill", "pauseButton"}) {
+            EXPECT_FALSE(overlap(rect(text), rect(other))) << text << " runs into " << other;
+        }
+    }
 }
 
 }  // namespace

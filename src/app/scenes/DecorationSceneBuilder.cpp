@@ -160,6 +160,7 @@ public:
         GameObject& host = scene_.CreateObject("DecorationUIManager", &flow_.decorate->gameObject());
         host.SetActive(false);
         DecorationUIManager& editor = host.AddComponent<DecorationUIManager>();
+        editor.sheet = sheet.GetComponent<UiRect>();
         editor.decoTypeName = &kit_.Text("decoTypeName", sheet, kTypeNamePlace, "", kTypeNameStyle);
 
         GameObject& stage = kit_.Box("decoStage", sheet, kStagePlace);

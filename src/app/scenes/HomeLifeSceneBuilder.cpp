@@ -63,7 +63,7 @@ constexpr Place kNoFoodLine = Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {860.0f, 1
 constexpr Place kBuyMoreFood = Place::At({0.5f, 0.0f}, {0.0f, 280.0f}, {460.0f, 140.0f});
 
 // The pet info panel, also across the top: the pet it belongs to stays in view on the floor.
-constexpr Place kPetSheet = Place::At({0.5f, 0.0f}, {0.0f, 250.0f}, {1000.0f, 960.0f});
+constexpr Place kPetSheet = Place::At({0.5f, 0.0f}, {0.0f, 250.0f}, {1000.0f, 1000.0f});
 constexpr Place kPetPlate = Place::At({0.0f, 0.0f}, {50.0f, 96.0f}, {230.0f, 230.0f});
 constexpr Vec2 kPetIcon{200.0f, 200.0f};
 constexpr Place kPetName = Place::At({0.0f, 0.0f}, {310.0f, 100.0f}, {560.0f, 90.0f});
@@ -160,7 +160,8 @@ FeedingManager& BuildFeeding(Scene& scene, UiKit& kit, GameStateManager& flow, H
     Repin(*panel, kFeedSheet);
 
     feeding.foodPreview = &Plate(kit, "foodPreview", *panel, kFeedPlate, kFeedIcon);
-    GameObject& badge = kit.Box("foodAmountBadge", *feeding.foodPreview->gameObject().parent(), kFeedCount);
+    feeding.foodCard = feeding.foodPreview->gameObject().parent();
+    GameObject& badge = kit.Box("foodAmountBadge", *feeding.foodCard, kFeedCount);
     kit.Backdrop("foodAmountBadgeBackground", badge, "ui/button/sky").raycastTarget = false;
     feeding.foodAmount =
         &kit.Text("foodAmount", badge, Place::Centered({0.0f, -3.0f}, kFeedCount.size), "x0", kBadge);

@@ -63,7 +63,7 @@ constexpr Vec2 kDialogButton{360.0f, 150.0f};
 constexpr float kDialogButtonLift = 60.0f;
 constexpr float kDialogButtonHalfGap = 200.0f;
 constexpr Place kMenuPlace = Place::At({0.5f, 0.0f}, {0.0f, 300.0f}, {960.0f, 1440.0f});
-constexpr Place kSheetPlace = Place::At({0.5f, 1.0f}, {0.0f, -60.0f}, {1000.0f, 620.0f});
+constexpr Place kSheetPlace = Place::At({0.5f, 1.0f}, {0.0f, -60.0f}, {1000.0f, 640.0f});
 constexpr Place kDialogPlace = Place::Centered({0.0f, -40.0f}, {860.0f, 660.0f});
 constexpr Place kFeatureIconPlace = Place::At({0.5f, 0.0f}, {0.0f, 200.0f}, {260.0f, 260.0f});
 constexpr Place kFeatureLinePlace = Place::At({0.5f, 0.0f}, {0.0f, 500.0f}, {800.0f, 160.0f});

@@ -60,13 +60,17 @@ constexpr Layer kLayers[] = {
 // Layout, in reference pixels (1080 × 1920, y down).
 constexpr std::string_view kPillSprite = "ui/button/cream";
 constexpr float kMargin = 40.0f;
-constexpr float kHudTop = 190.0f;  // below the coin display, which stays up in runs
+constexpr float kHudTop = 230.0f;  // below the coin display, which stays up in runs, and the best score
 constexpr Vec2 kHudSize{560.0f, 210.0f};
-constexpr Vec2 kScoreSize{360.0f, 120.0f};
+// The score between the coin display and the pause button, and the best under it, clear of both.
+constexpr Vec2 kScoreSize{200.0f, 120.0f};
 constexpr float kScoreTop = 40.0f;
+constexpr float kBestTop = 172.0f;
+constexpr Vec2 kBestSize{140.0f, 46.0f};
+constexpr float kBestGap = 20.0f;  // between the label and the value
 constexpr Vec2 kGameOverPanel{880.0f, 1240.0f};
 constexpr Vec2 kReviveButtonSize{420.0f, 150.0f};
-constexpr TextStyle kScoreStyle{96.0f, Color::White(), true, Palette::kInk.WithAlpha(0.85f), 6.0f};
+constexpr TextStyle kScoreStyle{88.0f, Color::White(), true, Palette::kInk.WithAlpha(0.85f), 6.0f};
 constexpr TextStyle kBestStyle{40.0f, Color::White(), true, Palette::kInk.WithAlpha(0.8f), 4.0f};
 constexpr TextStyle kHudName{44.0f, Palette::kInk, true};
 constexpr TextStyle kHudSmall{36.0f, Palette::kPanelInk, true};
@@ -178,14 +182,15 @@ public:
         score.wrap = false;
         score.raycastTarget = false;
         score.gameObject().AddComponent<ScoreUI>();
-        UiText& bestLabel = kit_.Text("runBestLabel", controls,
-                                      Place::At({0.5f, 0.0f}, {-82.0f, kScoreTop + 118.0f}, {140.0f, 50.0f}),
-                                      "Best", kBestStyle);
+        UiText& bestLabel =
+            kit_.Text("runBestLabel", controls,
+                      Place::At({0.5f, 0.0f}, {-(kBestSize.x + kBestGap) * 0.5f, kBestTop}, kBestSize),
+                      "Best", kBestStyle);
         bestLabel.horizontal = TextAlign::End;
         bestLabel.raycastTarget = false;
-        UiText& best =
-            kit_.Text("runBest", controls,
-                      Place::At({0.5f, 0.0f}, {82.0f, kScoreTop + 118.0f}, {140.0f, 50.0f}), "0", kBestStyle);
+        UiText& best = kit_.Text(
+            "runBest", controls,
+            Place::At({0.5f, 0.0f}, {(kBestSize.x + kBestGap) * 0.5f, kBestTop}, kBestSize), "0", kBestStyle);
         best.horizontal = TextAlign::Start;
         best.raycastTarget = false;
         best.gameObject().AddComponent<ScoreUI>().showHighscore = true;

@@ -51,6 +51,11 @@ public:
     /// A full rose bar in its track.
     static constexpr std::string_view kBarSprite = "ui/bar";
 
+    /// How far inside a panel's left, right and top edges, and its bottom edge, its trim line runs:
+    /// what the panel holds stays within it (the title ribbon and a corner button stand out).
+    static constexpr float kPanelSideTrim = 20.0f;
+    static constexpr float kPanelBottomTrim = 32.0f;
+
     static constexpr TextStyle kTitle{72.0f, Palette::kInk, true};
     static constexpr TextStyle kRibbon{60.0f, Color::White(), true, Palette::kInk.WithAlpha(0.75f), 4.0f};
     static constexpr TextStyle kBody{46.0f, Palette::kPanelInk, false};
