@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/UiSystem.h"
+#include "platform/Vec2.h"
 #include "platform/box2d/Box2dPhysics.h"
 
 namespace qb {
@@ -52,6 +54,10 @@ public:
 
     /// Filled by the scene builder: adds the game's own state (game state, area) to `state`.
     std::function<void(nlohmann::json&)> describeState;
+    /// Filled by the scene builder: places a named run content near the runner and returns it;
+    /// nullptr with `error` saying why when it cannot.
+    std::function<GameObject*(const std::string& name, Vec2 offsetFromRunner, std::string& error)>
+        spawnRunContent;
 
 private:
     Services services_;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "decoration/DecorationUIManager.h"
+#include "enemies/EnemyAI.h"
 #include "home/CharacterAI.h"
 #include "home/FeedingManager.h"
 #include "home/FoodShopManager.h"
@@ -43,6 +44,7 @@ void SoundManager::Awake() {
     GameStateManager::OnPlayArea.Subscribe([this] { PlayInGameBGM(); });
     CharacterPlayAreaAI::OnCharDamaged.Subscribe([this] { CharDamaged(); });
     CharacterPlayAreaAI::OnCharJump.Subscribe([this] { Jump(); });
+    EnemyAI::OnEnemyDeath.Subscribe([this] { EnemyDeath(); });
     FeedingManager::OnFoodDrop.Subscribe([this] { FoodDrop(); });
     CharacterAI::OnCharEat.Subscribe([this] { CharEatFood(); });
     PlayAreaManager::OnCharDeath.Subscribe([this] { CharDeath(); });

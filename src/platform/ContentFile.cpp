@@ -142,6 +142,16 @@ float ContentFile::Value::Number() const {
     return static_cast<float>(value);
 }
 
+float ContentFile::Value::NumberAbove(float floor) const {
+    const float value = Number();
+    if (!(value > floor)) {
+        std::ostringstream bound;
+        bound << floor;
+        Fail("expected a number above " + bound.str());
+    }
+    return value;
+}
+
 bool ContentFile::Value::Flag() const {
     if (!json_->is_boolean()) Fail("expected true or false");
     return json_->get<bool>();

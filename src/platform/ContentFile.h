@@ -2,15 +2,16 @@
 // value is wrong: "content/achievements.json: achievements[3].neededAmount: expected a whole number above 0".
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace qb {
 
@@ -77,6 +78,8 @@ public:
     /// A whole number from `least` to `most`, both included.
     std::int32_t WholeNumberFrom(std::int32_t least, std::int32_t most) const;
     float Number() const;
+    /// A number greater than `floor`.
+    float NumberAbove(float floor) const;
     bool Flag() const;
 
     /// The path from the top of the file, like "achievements[3].neededAmount"; empty at the top.
@@ -95,5 +98,18 @@ private:
     const std::string* file_;
     std::string path_;
 };
+
+/// The entry of `names` whose name the value holds; fails naming every known name otherwise.
+template <class Choice, std::size_t N>
+Choice OneOf(const ContentFile::Value& value,
+             const std::array<std::pair<Choice, std::string_view>, N>& names) {
+    const std::string name = value.Name();
+    std::string known;
+    for (const auto& [choice, choiceName] : names) {
+        if (name == choiceName) return choice;
+        known += (known.empty() ? "" : ", ") + std::string(choiceName);
+    }
+    value.Fail("unknown \"" + name + "\"; expected one of " + known);
+}
 
 }  // namespace qb

@@ -37,16 +37,6 @@ float OptionalNumber(const Value& object, std::string_view name) {
     return object.Has(name) ? object[name].Number() : 0.0f;
 }
 
-ContentKind ReadKind(const Value& value) {
-    const std::string name = value.Name();
-    for (const auto& [kind, kindName] : kKindNames) {
-        if (name == kindName) return kind;
-    }
-    std::string known;
-    for (const auto& entry : kKindNames) known += (known.empty() ? "" : ", ") + std::string(entry.second);
-    value.Fail("unknown content \"" + name + "\"; expected one of " + known);
-}
-
 /// A weight above 0, added to the total of its draw, which must stay within kMostTotalWeight.
 std::int32_t Weight(const Value& value, std::int64_t& total) {
     const std::int32_t weight = value.WholeNumberAbove(0);
@@ -65,7 +55,24 @@ std::vector<Value> NonEmpty(const Value& list, std::string_view what) {
     return elements;
 }
 
-SpawnPointDesign ReadSpawnPoint(const Value& v) {
+ContentChoice ReadChoice(const Value& v, const SpawnableNames& names, std::int64_t& total) {
+    ContentChoice choice{OneOf(v["kind"], kKindNames), {}, Weight(v["weight"], total)};
+    const std::vector<std::string>* known = choice.kind == ContentKind::Enemy     ? &names.enemies
+                                            : choice.kind == ContentKind::Coin    ? &names.coins
+                                            : choice.kind == ContentKind::PowerUp ? &names.powerUps
+                                                                                  : nullptr;
+    if (!known) return choice;
+    choice.name = v["name"].Name();
+    if (std::find(known->begin(), known->end(), choice.name) == known->end()) {
+        std::string list;
+        for (const std::string& name : *known) list += (list.empty() ? "" : ", ") + name;
+        v["name"].Fail("no " + std::string(v["kind"].Name()) + " is named \"" + choice.name +
+                       "\"; expected one of " + list);
+    }
+    return choice;
+}
+
+SpawnPointDesign ReadSpawnPoint(const Value& v, const SpawnableNames& names) {
     SpawnPointDesign point;
     const std::vector<Value> xy = v["position"].Elements();
     if (xy.size() != 2) v["position"].Fail("expected [x, y]");
@@ -74,13 +81,12 @@ SpawnPointDesign ReadSpawnPoint(const Value& v) {
     point.flipY = OptionalFlag(v, "flipY");
     point.angle = OptionalNumber(v, "angle");
     std::int64_t total = 0;
-    for (const Value& choice : NonEmpty(v["contents"], "content")) {
-        point.contents.push_back({ReadKind(choice["kind"]), Weight(choice["weight"], total)});
-    }
+    for (const Value& choice : NonEmpty(v["contents"], "content"))
+        point.contents.push_back(ReadChoice(choice, names, total));
     return point;
 }
 
-FloorDesign ReadDesign(const Value& v) {
+FloorDesign ReadDesign(const Value& v, const SpawnableNames& names) {
     FloorDesign design;
     design.name = v["name"].Name();
     design.height = Positive(v["height"]);
@@ -90,7 +96,8 @@ FloorDesign ReadDesign(const Value& v) {
             {p["x"].Number(), p["y"].Number(), Positive(p["width"]), OptionalFlag(p, "landing")});
     }
     if (v.Has("spawnPoints")) {
-        for (const Value& s : v["spawnPoints"].Elements()) design.spawnPoints.push_back(ReadSpawnPoint(s));
+        for (const Value& s : v["spawnPoints"].Elements())
+            design.spawnPoints.push_back(ReadSpawnPoint(s, names));
     }
     return design;
 }
@@ -114,11 +121,11 @@ std::vector<PoolEntryDesign> ReadEntries(const Value& list, const FloorCatalogue
 
 }  // namespace
 
-FloorCatalogue FloorCatalogue::Read(const ContentFile& file) {
+FloorCatalogue FloorCatalogue::Read(const ContentFile& file, const SpawnableNames& names) {
     const Value root = file.root();
     FloorCatalogue catalogue;
     for (const Value& d : NonEmpty(root["designs"], "floor design")) {
-        FloorDesign design = ReadDesign(d);
+        FloorDesign design = ReadDesign(d, names);
         if (catalogue.Find(design.name))
             d["name"].Fail("a floor design named \"" + design.name + "\" exists already");
         catalogue.designs.push_back(std::move(design));

@@ -12,9 +12,16 @@
 
 namespace qb {
 
-/// What a spawn point may place. The enemy, coin and power-up points are reserved: until those
-/// arrive they place nothing.
+/// What a spawn point may place. Enemies, coins and power-ups are named kinds of their own
+/// catalogues; the hazards and the moving platform are the run's own.
 enum class ContentKind { None, Spikes, Saw, SeedPod, MovingPlatform, Enemy, Coin, PowerUp };
+
+/// The named kinds the other catalogues offer, which a floor's contents may name.
+struct SpawnableNames {
+    std::vector<std::string> enemies;
+    std::vector<std::string> coins;
+    std::vector<std::string> powerUps;
+};
 
 /// A ledge across part of the floor, in the floor's own units: x of its centre, y of its top above
 /// the floor's bottom edge.
@@ -28,6 +35,8 @@ struct PlatformDesign {
 
 struct ContentChoice {
     ContentKind kind = ContentKind::None;
+    /// The enemy, coin or power-up kind; empty for the other contents.
+    std::string name;
     std::int32_t weight = 1;
 };
 
@@ -70,10 +79,11 @@ public:
     std::vector<FloorSetDesign> floorSets;
 
     /// Reads and checks the file: names known and distinct, heights and widths above 0, weights above
-    /// 0, a base pool that is not empty, every spawn point with at least one content, and every floor
-    /// of the pool and the sets with a landing platform (without one the tower would stop growing).
-    /// Throws ContentError naming the file and the field.
-    static FloorCatalogue Read(const ContentFile& file);
+    /// 0, a base pool that is not empty, every spawn point with at least one content, every enemy,
+    /// coin and power-up content with a "name" among `names`, and every floor of the pool and the sets
+    /// with a landing platform (without one the tower would stop growing). Throws ContentError naming
+    /// the file and the field.
+    static FloorCatalogue Read(const ContentFile& file, const SpawnableNames& names);
 
     /// The design of that name; nullptr when there is none.
     const FloorDesign* Find(std::string_view name) const;

@@ -29,6 +29,16 @@ inline constexpr std::string_view kHazardsTag = "Hazards";
 inline constexpr std::string_view kCharactersTag = "Characters";
 /// The tower's side walls, which stop projectiles.
 inline constexpr std::string_view kWallTag = "Wall";
+/// The ends of a floor's walkable stretches, where patrolling enemies turn.
+inline constexpr std::string_view kBoundTag = "Bound";
+/// Every enemy.
+inline constexpr std::string_view kEnemiesTag = "Enemies";
+/// The runner's projectiles, which knock enemies out.
+inline constexpr std::string_view kPlayerProjectileTag = "PlayerProjectile";
+/// Coins lying on the floors.
+inline constexpr std::string_view kCoinsTag = "Coins";
+/// The coin magnet's pull area round the runner.
+inline constexpr std::string_view kMagnetTag = "Magnet";
 
 }  // namespace qb::RunLayers
 
@@ -41,6 +51,8 @@ inline constexpr int kNear = -20;
 inline constexpr int kScenery = -10;
 inline constexpr int kTower = -5;
 inline constexpr int kHazards = -4;
+inline constexpr int kEnemies = -3;
+inline constexpr int kPickups = -2;
 inline constexpr int kGoo = 10;
 
 }  // namespace qb::RunDrawLayers

@@ -1,5 +1,6 @@
 #include "run/RunPrefabs.h"
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -28,6 +29,35 @@ constexpr float kSeedHitRadius = 0.35f;
 constexpr float kSeedPodMuzzle = 1.0f;
 /// A cloud is this much larger than its sprite, at most.
 constexpr float kCloudScaleMax = 1.6f;
+/// The bounds patrollers turn at: a strip along each wall, and a post beyond each open end of a ledge
+/// as high as a walker.
+constexpr float kBoundDepth = 0.4f;
+constexpr float kBoundPostHeight = 1.6f;
+/// A ledge end this close to a wall's face needs no post: the wall's strip turns walkers there.
+constexpr float kWallReach = 0.1f;
+
+struct BoundDesign {
+    Vec2 center;  // in the floor's units, from the middle of its bottom edge
+    Vec2 size;
+};
+
+std::vector<BoundDesign> BoundsOf(const FloorDesign& design, const TowerTuning& tower) {
+    const float inner = tower.halfWidth - tower.wallThickness * 0.5f;
+    std::vector<BoundDesign> bounds;
+    for (const float side : {-1.0f, 1.0f}) {
+        bounds.push_back(
+            {{side * (inner - kBoundDepth * 0.5f), design.height * 0.5f}, {kBoundDepth, design.height}});
+    }
+    for (const PlatformDesign& platform : design.platforms) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const float end = platform.x + side * platform.width * 0.5f;
+            if (std::fabs(end) >= inner - kWallReach) continue;
+            bounds.push_back({{end + side * kBoundDepth * 0.5f, platform.y + kBoundPostHeight * 0.5f},
+                              {kBoundDepth, kBoundPostHeight}});
+        }
+    }
+    return bounds;
+}
 
 SpriteId Sprite(SpriteLibrary* sprites, const std::string& name) {
     return sprites ? sprites->Find(name) : SpriteId{};
@@ -49,7 +79,8 @@ GameObject& Hazard(Scene& scene, GameObject* parent, const char* name, std::int3
 
 }  // namespace
 
-RunPrefabs::RunPrefabs(const RunTuning& tuning, SpriteLibrary* sprites) : tuning_(tuning), sprites_(sprites) {
+RunPrefabs::RunPrefabs(const RunTuning& tuning, SpriteLibrary* sprites, NamedContent named)
+    : tuning_(tuning), sprites_(sprites), named_(std::move(named)) {
     if (sprites_) RunArt::RegisterAll(*sprites_);
 }
 
@@ -68,15 +99,17 @@ std::shared_ptr<const FloorTemplate> RunPrefabs::MakeFloor(const FloorDesign& de
     std::vector<std::pair<SpawnPointDesign, std::vector<ObjectTemplate>>> points;
     for (const SpawnPointDesign& point : design.spawnPoints) {
         std::vector<ObjectTemplate> contents;
-        for (const ContentChoice& choice : point.contents) contents.push_back(MakeContent(choice.kind));
+        for (const ContentChoice& choice : point.contents) contents.push_back(MakeContent(choice));
         points.emplace_back(point, std::move(contents));
     }
+
+    const std::vector<BoundDesign> bounds = BoundsOf(design, tower);
 
     auto floor = std::make_shared<FloorTemplate>();
     floor->name = design.name;
     floor->height = design.height;
     floor->customHeight = design.customHeight;
-    floor->build = [design, tower, wallSprite, ledges, points, standsOnOrigin](
+    floor->build = [design, tower, wallSprite, ledges, points, bounds, standsOnOrigin](
                        Scene& scene, GameObject* parent) -> GameObject& {
         GameObject& root = scene.CreateObject("Floor " + design.name, parent);
         root.SetActive(false);  // placed first, then activated by the play area
@@ -109,6 +142,13 @@ std::shared_ptr<const FloorTemplate> RunPrefabs::MakeFloor(const FloorDesign& de
                                                 ColliderDef{.isTrigger = true});
         }
 
+        for (const BoundDesign& bound : bounds) {
+            GameObject& post = scene.CreateObject("Bound", &root);
+            post.SetTag(std::string(RunLayers::kBoundTag));
+            post.transform().SetLocalPosition({bound.center.x, bottom + bound.center.y});
+            post.AddComponent<BoxCollider2D>(bound.size, ColliderDef{.isTrigger = true});
+        }
+
         auto& script = root.AddComponent<FloorScript>();
         script.leftWall = leftWall;
         script.customHeight = design.customHeight;
@@ -131,8 +171,8 @@ std::shared_ptr<const FloorTemplate> RunPrefabs::MakeFloor(const FloorDesign& de
     return floor;
 }
 
-ObjectTemplate RunPrefabs::MakeContent(ContentKind kind) const {
-    switch (kind) {
+ObjectTemplate RunPrefabs::MakeContent(const ContentChoice& choice) const {
+    switch (choice.kind) {
         case ContentKind::Spikes:
             return Spikes();
         case ContentKind::Saw:
@@ -141,10 +181,11 @@ ObjectTemplate RunPrefabs::MakeContent(ContentKind kind) const {
             return SeedPod();
         case ContentKind::MovingPlatform:
             return MovingPlatform();
-        case ContentKind::None:
         case ContentKind::Enemy:
         case ContentKind::Coin:
         case ContentKind::PowerUp:
+            return named_ ? named_(choice.kind, choice.name) : ObjectTemplate{};
+        case ContentKind::None:
             return {};
     }
     return {};

@@ -122,12 +122,6 @@ RunTuning RunTuning::Read(const ContentFile& file) {
     t.score.extraScoreInfoShowTime = score["extraScoreInfoShowTime"].WholeNumberAbove(-1);
     t.score.leaderboard = score["leaderboard"].Name();
 
-    const Value powerUps = root["powerUps"];
-    t.powerUps.jumpBoostAmount = AtLeastZero(powerUps["jumpBoostAmount"]);
-    t.powerUps.jumpBoostDuration = Positive(powerUps["jumpBoostDuration"]);
-    t.powerUps.shieldDuration = Positive(powerUps["shieldDuration"]);
-    t.powerUps.coinMagnetDuration = Positive(powerUps["coinMagnetDuration"]);
-
     t.reviveByCoinsAmount = root["revive"]["price"].WholeNumberAbove(-1);
     return t;
 }

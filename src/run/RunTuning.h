@@ -92,14 +92,6 @@ struct ScoreTuning {
     std::string leaderboard = "leaderboard_tower_high_score";
 };
 
-/// Lengths of the timed power-ups, which the pick-ups hand to the runner and the HUD's bars divide by.
-struct PowerUpTuning {
-    float jumpBoostAmount = 300.0f;
-    float jumpBoostDuration = 6.0f;
-    float shieldDuration = 8.0f;
-    float coinMagnetDuration = 8.0f;
-};
-
 struct RunTuning {
     static constexpr const char* kFile = "run.json";
 
@@ -111,7 +103,6 @@ struct RunTuning {
     CameraTuning camera;
     SceneryTuning scenery;
     ScoreTuning score;
-    PowerUpTuning powerUps;
     /// Coins a revive costs.
     std::int32_t reviveByCoinsAmount = 100;
 

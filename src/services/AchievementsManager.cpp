@@ -59,6 +59,10 @@ void AchievementsManager::OnDestroy() {
     if (i == this) i = nullptr;
 }
 
+void AchievementsManager::Advance(std::string_view name, std::int32_t amount) {
+    if (i) i->AdvanceUnlessDone(name, amount);
+}
+
 void AchievementsManager::AdvanceUnlessDone(std::string_view name, std::int32_t amount) {
     const int index = findAchievementIndex(name);
     if (index >= 0 && !achievementList[index].isDone) UpdateProgress(name, amount);

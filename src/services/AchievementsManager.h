@@ -45,6 +45,8 @@ public:
 
     /// The way every caller advances an achievement: only while it is not done.
     void AdvanceUnlessDone(std::string_view name, std::int32_t amount);
+    /// AdvanceUnlessDone on the scene's instance; nothing in a scene without achievements.
+    static void Advance(std::string_view name, std::int32_t amount = 1);
     /// Adds progress to the named achievement, saves it and runs the unlock test. The sum stops at
     /// the int range instead of wrapping. An unknown name does nothing.
     void UpdateProgress(std::string_view achievementToUpdate, std::int32_t amount);

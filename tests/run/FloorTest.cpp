@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 #include "RunFixture.h"
 #include "run/FloorScript.h"
@@ -16,10 +17,21 @@ std::shared_ptr<Floor> Entry(const std::shared_ptr<const FloorTemplate>& floor, 
     return std::make_shared<Floor>(Floor{floor, weight});
 }
 
+/// A floor with nothing on it, so the draws of its contents leave the pool's draws alone.
+std::shared_ptr<const FloorTemplate> BareFloor(const std::string& name) {
+    auto floor = std::make_shared<FloorTemplate>();
+    floor->name = name;
+    floor->height = 12.0f;
+    floor->build = [name](Scene& scene, GameObject* parent) -> GameObject& {
+        return scene.CreateObject(name, parent);
+    };
+    return floor;
+}
+
 TEST_F(Tower, DrawsFollowTheWeights) {
     StartRun();
-    const auto a = area().floors[0]->floorObject;
-    const auto b = area().floors[1]->floorObject;
+    const auto a = BareFloor("a");
+    const auto b = BareFloor("b");
     struct Case {
         std::int32_t weightA, weightB;
         double shareA;

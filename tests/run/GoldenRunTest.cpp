@@ -69,7 +69,8 @@ RunRecord PlayScriptedRun(RunFixture& run) {
          {std::string(SaveKeys::kHighScore), SaveKeys::PetKey(pet, SaveKeys::kCharExpSuffix),
           SaveKeys::PetKey(pet, SaveKeys::kStatusPointsSuffix),
           SaveKeys::PetKey(pet, SaveKeys::kHygienePointsSuffix), std::string("achievement_jump_master"),
-          std::string("achievement_master_spinner"), std::string("achievement_just_a_scratch")}) {
+          std::string("achievement_master_spinner"), std::string("achievement_just_a_scratch"),
+          std::string("achievement_bonk")}) {
         record.store[key] = Show(run.store, key);
     }
     return record;
@@ -82,17 +83,18 @@ TEST_F(GoldenRun, TheScriptedRunClimbsAsRecorded) {
     EXPECT_LE(record.mostLiveFloors, 8u);
     EXPECT_TRUE(Drawn(flow->gameOver));
     const RunRecord recorded{
-        .finalScore = 195,
-        .floorLevel = 17,
+        .finalScore = 205,
+        .floorLevel = 10,
         .mostLiveFloors = 8,
-        .framesPlayed = 500,
-        .store = {{"HighScore", "195"},
+        .framesPlayed = 269,
+        .store = {{"HighScore", "205"},
                   {"Quillby_HygienePoints", "14"},
                   {"Quillby_StatusPoints", "0.9"},
-                  {"Quillby_charExp", "2"},
-                  {"achievement_jump_master", "32"},
+                  {"Quillby_charExp", "1"},
+                  {"achievement_bonk", "5"},
+                  {"achievement_jump_master", "18"},
                   {"achievement_just_a_scratch", "1"},
-                  {"achievement_master_spinner", "12"}},
+                  {"achievement_master_spinner", "6"}},
     };
     EXPECT_EQ(record.finalScore, recorded.finalScore);
     EXPECT_EQ(record.floorLevel, recorded.floorLevel);

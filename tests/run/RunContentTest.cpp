@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "../support/ContentEdits.h"
 #include "platform/ContentFile.h"
 #include "run/FloorCatalogue.h"
 #include "run/RunTuning.h"
@@ -14,17 +15,11 @@ namespace qb::test {
 namespace {
 
 const ContentPaths kContent{QB_CONTENT_DIR};
+const SpawnableNames kNames = ShippedSpawnableNames();
 
 std::string ShippedRunJson() {
     std::ifstream in(kContent.root / RunTuning::kFile);
     return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    const auto at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
 }
 
 std::string TuningError(const std::string& text) {
@@ -38,7 +33,7 @@ std::string TuningError(const std::string& text) {
 
 std::string FloorsError(const std::string& text) {
     try {
-        FloorCatalogue::Read(ContentFile::Parse("content/floors.json", text));
+        FloorCatalogue::Read(ContentFile::Parse("content/floors.json", text), kNames);
     } catch (const ContentError& error) {
         return error.what();
     }
@@ -47,7 +42,8 @@ std::string FloorsError(const std::string& text) {
 
 TEST(RunContent, TheShippedFilesLoad) {
     const RunTuning tuning = RunTuning::Read(ContentFile::Load(kContent, RunTuning::kFile));
-    const FloorCatalogue floors = FloorCatalogue::Read(ContentFile::Load(kContent, FloorCatalogue::kFile));
+    const FloorCatalogue floors =
+        FloorCatalogue::Read(ContentFile::Load(kContent, FloorCatalogue::kFile), kNames);
     EXPECT_GE(floors.designs.size(), 9u);
     EXPECT_EQ(floors.floorSets.size(), 2u);
     EXPECT_GT(tuning.runner.jumpForce, 0.0f);
@@ -59,8 +55,6 @@ TEST(RunContent, TuningThatWouldDivideByZeroOrHangTheStartIsRefusedByName) {
         std::string from, to, field;
     };
     const Case cases[] = {
-        {"\"jumpBoostDuration\": 6", "\"jumpBoostDuration\": 0", "powerUps.jumpBoostDuration"},
-        {"\"shieldDuration\": 8", "\"shieldDuration\": 0", "powerUps.shieldDuration"},
         {"\"seedInterval\": 2.5", "\"seedInterval\": 0", "hazards.seedInterval"},
         {"\"maxLiveFloors\": 8", "\"maxLiveFloors\": 1", "playArea.maxLiveFloors"},
         {"\"runningSpeed\": 8.0", "\"runningSpeed\": 0", "runner.runningSpeed"},

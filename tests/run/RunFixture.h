@@ -48,6 +48,8 @@ struct RunFixture : ::testing::Test {
     UiSystem ui;  // before the scene, so the scene goes first
     std::unique_ptr<Scene> scene;
     GameStateManager* flow = nullptr;
+    /// Places a named run content near the runner, as the script driver's `spawn` does.
+    RunSceneBuilder::Spawner spawn;
 
     RunFixture() {
         SetPresenceFlag(store, SaveKeys::kDoneWithAgreement);
@@ -68,7 +70,7 @@ struct RunFixture : ::testing::Test {
         scene->CreateObject("Main Camera").AddComponent<Camera>();
         const ContentPaths content{QB_CONTENT_DIR};
         flow = &HomeSceneBuilder::Build(*scene, content);
-        RunSceneBuilder::Build(*scene, *flow, content);
+        spawn = RunSceneBuilder::Build(*scene, *flow, content);
         Frames(1);
         // The pet is owned from the title tap on, which places it at home (a pet placed at the title
         // removes itself again).

@@ -113,6 +113,7 @@ ScriptDriver::ScriptDriver(App& app, std::ostream& out) : app_(app), out_(out) {
     Register("enter", bind(&ScriptDriver::Enter));
     Register("screenshot", bind(&ScriptDriver::Screenshot));
     Register("audio", bind(&ScriptDriver::Audio));
+    Register("spawn", bind(&ScriptDriver::Spawn));
     Register("expect", [this](const Args& a, json& r) { return Expect(a, r, true); });
     Register("expect-not", [this](const Args& a, json& r) { return Expect(a, r, false); });
 }
@@ -390,6 +391,21 @@ std::string ScriptDriver::Audio(const Args& args, json& result) {
                 {"volume", music.volume()},
                 {"pitch", music.pitch()}}},
               {"effects", {{"volume", effects.volume()}, {"played", effects.TakeOneShotLog()}}}};
+    return {};
+}
+
+std::string ScriptDriver::Spawn(const Args& args, json& result) {
+    float dx = 0, dy = 0;
+    if (args.words.size() != 3 || !ParseNumber(args.words[1], dx) || !ParseNumber(args.words[2], dy) ||
+        !std::isfinite(dx) || !std::isfinite(dy)) {
+        return "spawn needs NAME DX DY, the offset from the runner in world units";
+    }
+    auto& spawn = app_.session().spawnRunContent;
+    if (!spawn) return "spawn needs the game scene";
+    std::string error;
+    const GameObject* spawned = spawn(args.words[0], {dx, dy}, error);
+    if (!spawned) return error;
+    result = {{"spawned", spawned->name()}, {"position", Vec(spawned->transform().position())}};
     return {};
 }
 

@@ -4,10 +4,9 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/Vec2.h"
 
@@ -58,6 +57,7 @@ private:
     std::string Enter(const Args& args, nlohmann::json& result);
     std::string Screenshot(const Args& args, nlohmann::json& result);
     std::string Audio(const Args& args, nlohmann::json& result);
+    std::string Spawn(const Args& args, nlohmann::json& result);
     /// A finger down and up at a reference point, then the frame that sees the release.
     void TapAt(Vec2 point, Touching touching, nlohmann::json& result);
     std::string Expect(const Args& args, nlohmann::json& result, bool wanted);

@@ -1,10 +1,17 @@
 #include "app/scenes/RunSceneBuilder.h"
 
+#include <cmath>
+#include <map>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "app/scenes/UiKit.h"
+#include "enemies/EnemyCatalogue.h"
+#include "enemies/EnemyPrefabs.h"
 #include "pets/CharacterDataManager.h"
 #include "pets/CharacterScript.h"
+#include "pickups/PickupCatalogue.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -19,7 +26,9 @@
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
 #include "run/CameraScript.h"
+#include "run/CharacterPlayAreaAI.h"
 #include "run/FloorCatalogue.h"
+#include "run/FloorScript.h"
 #include "run/GameOverUI.h"
 #include "run/LevelObjectSpawner.h"
 #include "run/MovingDeath.h"
@@ -76,6 +85,40 @@ constexpr TextStyle kHudName{44.0f, Palette::kInk, true};
 constexpr TextStyle kHudSmall{36.0f, Palette::kPanelInk, true};
 constexpr TextStyle kResultStyle{60.0f, Palette::kInk, true};
 constexpr TextStyle kPopupStyle{52.0f, Palette::kGoldLight, true, Palette::kInk.WithAlpha(0.85f), 5.0f};
+
+/// The live floor whose walls span the height `y`.
+GameObject* FloorAt(Scene& scene, const PlayAreaManager& area, float y) {
+    for (const ObjectId id : area.liveFloors) {
+        GameObject* floor = scene.Resolve(id);
+        const auto* script = floor ? floor->GetComponent<FloorScript>() : nullptr;
+        if (!script || !script->leftWall || floor->IsDestroyed()) continue;
+        const float middle = script->leftWall->transform().position().y;
+        if (std::fabs(y - middle) <= script->height * 0.5f) return floor;
+    }
+    return nullptr;
+}
+
+GameObject* SpawnNear(Scene& scene, const std::map<std::string, ObjectTemplate>& named,
+                      const std::string& name, Vec2 offset, std::string& error) {
+    const PlayAreaManager* area = PlayAreaManager::i;
+    const GameObject* runner = area ? area->runner() : nullptr;
+    const auto found = named.find(name);
+    const Vec2 at = runner ? runner->transform().position() + offset : Vec2{};
+    GameObject* floor = runner ? FloorAt(scene, *area, at.y) : nullptr;
+    if (!runner) {
+        error = "spawn needs a run with a runner";
+    } else if (found == named.end()) {
+        std::string known;
+        for (const auto& entry : named) known += (known.empty() ? "" : ", ") + entry.first;
+        error = "no run content is named '" + name + "'; expected one of " + known;
+    } else if (!floor) {
+        error = "no floor of the tower reaches the height " + std::to_string(at.y);
+    }
+    if (!error.empty()) return nullptr;
+    GameObject& content = scene.Instantiate(found->second, floor);
+    content.transform().SetPosition(at);
+    return &content;
+}
 
 const CharacterData* FirstActivePet() {
     const CharacterDataManager* roster = CharacterDataManager::i;
@@ -351,9 +394,14 @@ private:
 
 }  // namespace
 
-void RunSceneBuilder::Build(Scene& scene, GameStateManager& flow, const ContentPaths& content) {
+RunSceneBuilder::Spawner RunSceneBuilder::Build(Scene& scene, GameStateManager& flow,
+                                                const ContentPaths& content) {
     const RunTuning tuning = RunTuning::Read(ContentFile::Load(content, RunTuning::kFile));
-    const FloorCatalogue catalogue = FloorCatalogue::Read(ContentFile::Load(content, FloorCatalogue::kFile));
+    const EnemyCatalogue enemies = EnemyCatalogue::Read(ContentFile::Load(content, EnemyCatalogue::kFile));
+    const PickupCatalogue pickups = PickupCatalogue::Read(ContentFile::Load(content, PickupCatalogue::kFile));
+    const SpawnableNames names{enemies.Names(), pickups.CoinNames(), PickupCatalogue::PowerUpNames()};
+    const FloorCatalogue catalogue =
+        FloorCatalogue::Read(ContentFile::Load(content, FloorCatalogue::kFile), names);
     if (!flow.playArea || !flow.playAreaBG || !flow.movingShadowHazard || !flow.playAreaUI ||
         !flow.playAreaCharInfo || !flow.gameOver) {
         throw ContentError("The run needs the spine's play area objects and canvases; build the home first");
@@ -362,7 +410,15 @@ void RunSceneBuilder::Build(Scene& scene, GameStateManager& flow, const ContentP
     if (PhysicsSystem* physics = scene.services().physics) {
         physics->SetLayersCollide(RunLayers::kRunnerPassing, RunLayers::kGround, false);
     }
-    const RunPrefabs prefabs(tuning, scene.services().sprites);
+    const EnemyPrefabs enemyPrefabs(scene.services().sprites);
+    std::map<std::string, ObjectTemplate> named;
+    for (const EnemyKind& kind : enemies.kinds) named[kind.name] = enemyPrefabs.Make(kind);
+    // Coins and power-ups wait for their own templates: until then their spawn points place nothing.
+    const RunPrefabs prefabs(tuning, scene.services().sprites,
+                             [&named](ContentKind, const std::string& name) {
+                                 const auto found = named.find(name);
+                                 return found == named.end() ? ObjectTemplate{} : found->second;
+                             });
     const TowerPool tower = prefabs.MakeTower(catalogue);
     Builder builder(scene, flow, tuning);
     PlayAreaManager& manager = builder.PlayArea(tower, prefabs);
@@ -371,6 +427,9 @@ void RunSceneBuilder::Build(Scene& scene, GameStateManager& flow, const ContentP
     builder.Hud(manager);
     builder.GameOverScreen(manager);
     builder.Links(manager);
+    return [&scene, named = std::move(named)](const std::string& name, Vec2 offset, std::string& error) {
+        return SpawnNear(scene, named, name, offset, error);
+    };
 }
 
 void RunSceneBuilder::DescribeState(nlohmann::json& state) {
@@ -382,8 +441,19 @@ void RunSceneBuilder::DescribeState(nlohmann::json& state) {
         run["runner"] = {{"x", at.x}, {"y", at.y}};
         if (const auto* stats = runner->GetComponent<CharacterScript>())
             run["hitPoints"] = stats->curHitPoints;
+        if (const auto* ai = runner->GetComponent<CharacterPlayAreaAI>()) {
+            run["invincible"] = !ai->canBeDamaged;
+            run["extraJumps"] = ai->extraJumps;
+            run["powerUps"] = {{"jumpBoost", ai->hasSuperBoostPowerUp},
+                               {"shield", ai->hasShieldPowerUp},
+                               {"magnet", ai->hasCoinMagnetPowerUp}};
+        }
     }
-    if (const ScoreManager* score = ScoreManager::i) run["score"] = score->finalScore;
+    if (const ScoreManager* score = ScoreManager::i) {
+        run["score"] = score->finalScore;
+        run["enemyBonus"] = score->knockedEnemyScore;
+        run["coins"] = score->collectedCoins;
+    }
     if (const MovingDeath* death = MovingDeath::i) run["deathLine"] = death->transform().position().y;
     state["run"] = run;
 }

@@ -3,12 +3,16 @@
 // game-over screen with its revive, and which operation each run control calls.
 #pragma once
 
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "platform/ContentFile.h"
+#include "platform/Vec2.h"
 
 namespace qb {
 
+class GameObject;
 class GameStateManager;
 class Scene;
 
@@ -16,11 +20,18 @@ class RunSceneBuilder {
 public:
     static constexpr const char* kReviveButton = "reviveByCoinsButton";
 
-    /// Reads "run.json" and "floors.json" first (a bad file throws ContentError before any run
-    /// object exists), then fills the spine's run objects and canvases and wires its links.
-    static void Build(Scene& scene, GameStateManager& flow, const ContentPaths& content);
-    /// Adds the run as the script driver's state shows it: the runner's position, hit points and
-    /// floor, the score, the tower's size and the death line's height (nothing between runs).
+    /// Places a named run content (an enemy kind) at an offset in world units from the runner, on the
+    /// floor there, and returns it; nullptr with `error` saying why when it cannot.
+    using Spawner =
+        std::function<GameObject*(const std::string& name, Vec2 offsetFromRunner, std::string& error)>;
+
+    /// Reads "run.json", "enemies.json", "pickups.json" and "floors.json" first (a bad file throws
+    /// ContentError before any run object exists), then fills the spine's run objects and canvases and wires
+    /// its links. Returns the spawner of the run's contents, for the script driver and the tests.
+    static Spawner Build(Scene& scene, GameStateManager& flow, const ContentPaths& content);
+    /// Adds the run as the script driver's state shows it: the runner's position, hit points,
+    /// invincibility, jumps and power-ups, the floor, the score with its enemy bonus, the coins
+    /// collected, the tower's size and the death line's height (nothing between runs).
     static void DescribeState(nlohmann::json& state);
 };
 

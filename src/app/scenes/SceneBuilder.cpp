@@ -64,7 +64,7 @@ void SceneBuilder::BuildGame(GameSession& session) {
     // Subsystem scene builders: each adds its objects, canvases and controls to the home.
     DecorationSceneBuilder::Build(scene, flow, content);
     FoodSceneBuilder::Build(scene, flow, content);
-    RunSceneBuilder::Build(scene, flow, content);
+    session.spawnRunContent = RunSceneBuilder::Build(scene, flow, content);
     HomeLifeSceneBuilder::Build(scene, flow, content);
 
     session.describeState = [&scene, id = flow.gameObject().id()](nlohmann::json& state) {

@@ -1,0 +1,67 @@
+// The enemy kinds of the run, read from "enemies.json": each creature's look, what a hit costs, the
+// text of its knock-out popup, its hit box and how it moves.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ContentFile.h"
+#include "platform/Vec2.h"
+
+namespace qb {
+
+/// The creatures the enemy art can draw.
+enum class EnemyLook { Beetle, Bee, Puff, Spider, Bat };
+
+/// How an enemy moves: along which axis, and whether it patrols (a constant speed, turning at the
+/// bodies that turn it) or oscillates (a fixed leg in a fixed time, back and forth).
+struct EnemyMotion {
+    enum class Axis { Horizontal, Vertical };
+    Axis axis = Axis::Horizontal;
+    bool oscillates = false;
+    /// Patrol speed in world units per second.
+    float speed = 0.0f;
+    /// Oscillation leg length in world units and leg time in seconds.
+    float length = 0.0f;
+    float duration = 0.0f;
+    /// Starts leftwards (horizontal) or downwards (vertical).
+    bool startReversed = false;
+    /// A horizontal patroller mirrors its sprite at each turn.
+    bool flipOnDirection = false;
+    /// A horizontal patroller turns at floors ("Ground", "Untagged") instead of at the level bounds.
+    bool turnsOnGround = false;
+};
+
+struct EnemyKind {
+    std::string name;
+    EnemyLook look = EnemyLook::Beetle;
+    std::int32_t damagePoints = 1;
+    std::string deathInfoText = "Boop!";
+    /// The trigger box round the creature's middle, in world units.
+    Vec2 hitSize{1.0f, 1.0f};
+    EnemyMotion motion;
+};
+
+/// The file is {"enemies": [...]}; each enemy has "name", "look" (beetle, bee, puff, spider, bat), an
+/// optional "damagePoints" (1) and "deathInfoText" ("Boop!"), "hitSize": [w, h] and "movement":
+/// {"axis": "horizontal"|"vertical", "mode": "patrol"|"oscillate", ...}. A patrol needs "speed" above
+/// 0, an oscillation "length" and "duration" above 0; "startLeft" / "startDown", "flipOnDirection" and
+/// "turnOnGround" are optional flags.
+class EnemyCatalogue {
+public:
+    static constexpr const char* kFile = "enemies.json";
+
+    std::vector<EnemyKind> kinds;
+
+    /// Reads and checks the file: names distinct, looks known, sizes, speeds, lengths and durations
+    /// above 0. Throws ContentError naming the file and the field.
+    static EnemyCatalogue Read(const ContentFile& file);
+
+    /// The kind of that name; nullptr when there is none.
+    const EnemyKind* Find(std::string_view name) const;
+    std::vector<std::string> Names() const;
+};
+
+}  // namespace qb

@@ -1,0 +1,96 @@
+#include "enemies/EnemyPrefabs.h"
+
+#include <string>
+
+#include "enemies/EnemyAI.h"
+#include "enemies/EnemyArt.h"
+#include "enemies/EnemyMovement.h"
+#include "enemies/EnemyVertical.h"
+#include "enemies/SilkThread.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/GameObject.h"
+#include "platform/MotionRig.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/SpriteLibrary.h"
+#include "platform/SpriteRenderer.h"
+#include "run/RunLayers.h"
+
+namespace qb {
+namespace {
+
+SpriteId Find(const SpriteLibrary* sprites, const std::string& name) {
+    return sprites ? sprites->Find(name) : SpriteId{};
+}
+
+void AddMovement(GameObject& root, const EnemyMotion& motion) {
+    if (motion.axis == EnemyMotion::Axis::Horizontal) {
+        auto& mover = root.AddComponent<EnemyMovement>();
+        mover.MovementSpeed = motion.speed;
+        mover.verticalMovement = motion.turnsOnGround;
+        mover.flipOnDirection = motion.flipOnDirection;
+        mover.isToLeft = motion.startReversed;
+        mover.isNotFullHorizontal = motion.oscillates;
+        mover.length = motion.length;
+        mover.duration = motion.duration;
+        return;
+    }
+    auto& mover = root.AddComponent<EnemyVertical>();
+    mover.MovementSpeed = motion.speed;
+    mover.isToDown = motion.startReversed;
+    mover.IsNotFullVertical = motion.oscillates;
+    mover.length = motion.length;
+    mover.duration = motion.duration;
+}
+
+}  // namespace
+
+EnemyPrefabs::EnemyPrefabs(SpriteLibrary* sprites) : sprites_(sprites) {
+    if (sprites_) EnemyArt::RegisterAll(*sprites_);
+}
+
+ObjectTemplate EnemyPrefabs::Make(const EnemyKind& kind) const {
+    const SpriteLibrary* sprites = sprites_;
+    return [kind, sprites](Scene& scene, GameObject* parent) -> GameObject& {
+        GameObject& root = scene.CreateObject("Enemy " + kind.name, parent);
+        root.SetTag(std::string(RunLayers::kEnemiesTag));
+        // Dynamic, as a trigger on a kinematic body would never notice the floors and bounds that turn it.
+        root.AddComponent<Rigidbody2D>(RigidbodyDef{.gravityScale = 0.0f, .fixedRotation = true});
+        root.AddComponent<BoxCollider2D>(kind.hitSize, ColliderDef{.isTrigger = true});
+        auto& ai = root.AddComponent<EnemyAI>();
+        ai.damagePoints = kind.damagePoints;
+        ai.deathInfoText = kind.deathInfoText;
+        AddMovement(root, kind.motion);
+
+        const EnemyLookSpec& spec = EnemyArt::Spec(kind.look);
+        GameObject& look = scene.CreateObject(std::string(kLookName), &root);
+        look.transform().SetLocalScale({kLookScale, kLookScale});
+        auto& rig = look.AddComponent<MotionRig>();
+        rig.idle = spec.idle;
+        for (const EnemyPartSpec& part : spec.parts) {
+            GameObject& object = scene.CreateObject(std::string(part.name), &look);
+            object.transform().SetLocalPosition(part.position);
+            auto& renderer = object.AddComponent<SpriteRenderer>(
+                Find(sprites, EnemyArt::SpriteName(kind.look, part.sprite)));
+            renderer.sortingLayer = RunDrawLayers::kEnemies;
+            renderer.sortingOrder = part.order;
+            renderer.flipX = part.flipX;
+            renderer.color = part.tint;
+            rig.parts.push_back({std::string(part.name), part.role, part.phase, part.weight});
+            if (part.name == EnemyArt::kBodyPart) {
+                ai.face = &renderer;
+                ai.knockedOutFace = Find(sprites, EnemyArt::KnockedOutName(kind.look));
+            }
+        }
+        if (spec.hangsOnThread) {
+            GameObject& thread = scene.CreateObject("Thread", &root);
+            auto& strand = thread.AddComponent<SpriteRenderer>(Find(sprites, EnemyArt::kThreadSprite));
+            // Behind the tower, so the ledge above hides where it is tied.
+            strand.sortingLayer = RunDrawLayers::kTower;
+            strand.sortingOrder = -1;
+            thread.AddComponent<SilkThread>().width = EnemyArt::kThreadWidth;
+        }
+        return root;
+    };
+}
+
+}  // namespace qb
