@@ -1,5 +1,6 @@
 #include "run/CharacterPlayAreaAI.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "audiofx/SoundManager.h"
@@ -33,6 +34,8 @@ namespace {
 constexpr std::string_view kJumpMaster = "achievement_jump_master";
 /// How far above its feet the runner looks for a ledge it is still inside.
 constexpr float kLedgeClearance = 0.15f;
+/// Spacing of the points searched up the runner for a ledge it is inside: well under a ledge's thickness.
+constexpr float kLedgeSearchStep = 0.45f;
 /// Rising faster than this passes through ledges; a rising raft (slower) still carries the runner.
 constexpr float kPassingSpeed = 3.0f;
 constexpr std::string_view kMasterSpinner = "achievement_master_spinner";
@@ -139,9 +142,18 @@ void CharacterPlayAreaAI::FixedUpdate() {
 void CharacterPlayAreaAI::PassThroughLedges() {
     PhysicsSystem* physics = services().physics;
     if (!rb2D || !physics || !groundCheck) return;
-    const Vec2 aboveFeet = groundCheck->position() + transform().up() * kLedgeClearance;
     // Still inside the ledge it rose into, it goes on through; one it lands on hard from above holds.
-    const bool insideLedge = physics->OverlapPoint(aboveFeet, whatIsGround, TriggerQuery::Ignore) != nullptr;
+    // The whole height is searched, not only the feet: a runner whose head is still in the ledge at
+    // the top of a jump (or at a jump's fresh start) would otherwise be shoved out of it downwards.
+    const auto* box = gameObject().GetComponent<BoxCollider2D>();
+    const float height = box ? box->size().y * std::fabs(transform().lossyScale().y) : 0.0f;
+    const float top = std::max(height - kLedgeClearance, kLedgeClearance);
+    const Vec2 up = transform().up();
+    bool insideLedge = false;
+    for (float rise = kLedgeClearance; !insideLedge && rise <= top + 1e-3f; rise += kLedgeSearchStep) {
+        insideLedge = physics->OverlapPoint(groundCheck->position() + up * rise, whatIsGround,
+                                            TriggerQuery::Ignore) != nullptr;
+    }
     isPassingThrough = rb2D->velocity().y > kPassingSpeed || (isPassingThrough && insideLedge);
     gameObject().SetLayer(isPassingThrough ? RunLayers::kRunnerPassing : runLayer_);
 }
