@@ -153,26 +153,26 @@ void PoopManager::PrePoop() {
 }
 
 void PoopManager::PoopSaveDataUpdate() {
-    KeyValueStore& store = *services().store;
-    for (int index = 0; index < maxPoop; ++index) {
-        for (std::string_view area : {SaveKeys::kHouse, SaveKeys::kBackyard}) {
-            store.DeleteKey(SaveKeys::PoopPositionKey(area, index, SaveKeys::Axis::X));
-            store.DeleteKey(SaveKeys::PoopPositionKey(area, index, SaveKeys::Axis::Y));
-        }
-    }
     SaveArea(HouseArea());
     SaveArea(BackyardArea());
 }
 
+// Each write is durable on its own, so the order is what a kill between two of them leaves: the poops
+// lying now are written over the saved ones, then the count, and only then the places past it are
+// removed. Deleting first would leave the old count naming places that are gone.
 void PoopManager::SaveArea(const Area& area) {
     KeyValueStore& store = *services().store;
-    for (std::size_t index = 0; index < area.lying.size(); ++index) {
-        const Vec2 at = area.lying[index]->transform().position();
-        const int n = static_cast<int>(index);
-        store.SetFloat(SaveKeys::PoopPositionKey(area.name, n, SaveKeys::Axis::X), at.x);
-        store.SetFloat(SaveKeys::PoopPositionKey(area.name, n, SaveKeys::Axis::Y), at.y);
+    const int lying = static_cast<int>(area.lying.size());
+    for (int index = 0; index < lying; ++index) {
+        const Vec2 at = area.lying[static_cast<std::size_t>(index)]->transform().position();
+        store.SetFloat(SaveKeys::PoopPositionKey(area.name, index, SaveKeys::Axis::X), at.x);
+        store.SetFloat(SaveKeys::PoopPositionKey(area.name, index, SaveKeys::Axis::Y), at.y);
     }
-    store.SetInt(area.countKey, static_cast<std::int32_t>(area.lying.size()));
+    store.SetInt(area.countKey, static_cast<std::int32_t>(lying));
+    for (int index = lying; index < maxPoop; ++index) {
+        store.DeleteKey(SaveKeys::PoopPositionKey(area.name, index, SaveKeys::Axis::X));
+        store.DeleteKey(SaveKeys::PoopPositionKey(area.name, index, SaveKeys::Axis::Y));
+    }
 }
 
 void PoopManager::ShowPoops() {

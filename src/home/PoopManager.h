@@ -69,7 +69,8 @@ public:
     void InitializePoops();
     /// Chooses a pet of the scene whose mood is exactly full, uniformly; none when there is none.
     void PrePoop();
-    /// Rewrites every saved poop key from the lying lists.
+    /// Rewrites every saved poop key from the lying lists; a kill between any two of its writes keeps
+    /// every counted poop's place.
     void PoopSaveDataUpdate();
     /// Shows, or hides, the lying poops of the area stored in "CurrentArea".
     void ShowPoops();

@@ -49,6 +49,8 @@ struct HomeLifeFixture : ::testing::Test {
     static constexpr Vec2 kTitleTapPoint{540.0f, 1500.0f};
 
     MemoryStore store;
+    /// The store the game is built on at the next launch; the fixture's own when none.
+    KeyValueStore* launchStore = nullptr;
     SpriteLibrary sprites;
     std::unique_ptr<GameSession> session;
 
@@ -61,7 +63,7 @@ struct HomeLifeFixture : ::testing::Test {
     /// Builds the game on the store and runs its first frame.
     void Launch(std::uint64_t seed = 1) {
         Platform platform;
-        platform.store = &store;
+        platform.store = launchStore ? launchStore : &store;
         platform.sprites = &sprites;
         session = std::make_unique<GameSession>(platform, seed, GameSession::SceneKind::Game);
         Frames(1);

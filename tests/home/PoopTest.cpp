@@ -13,6 +13,44 @@
 namespace qb::test {
 namespace {
 
+/// The fixture's store seen after every single change, as a kill right then would leave the file: it
+/// notes each moment at which a poop the counts name has lost a place.
+class KillPointStore final : public KeyValueStore {
+public:
+    explicit KillPointStore(MemoryStore& inner) : inner_(inner) {}
+
+    std::vector<std::string> torn;
+
+    bool HasKey(std::string_view key) const override { return inner_.HasKey(key); }
+    std::optional<StoredValue> Get(std::string_view key) const override { return inner_.Get(key); }
+    std::vector<std::pair<std::string, StoredValue>> Entries() const override { return inner_.Entries(); }
+    void Set(std::string_view key, StoredValue value) override {
+        inner_.Set(key, std::move(value));
+        Check(key);
+    }
+    void DeleteKey(std::string_view key) override {
+        inner_.DeleteKey(key);
+        Check(key);
+    }
+    void DeleteAll() override { inner_.DeleteAll(); }
+
+private:
+    void Check(std::string_view changed) {
+        for (auto [area, countKey] : {std::pair{SaveKeys::kHouse, SaveKeys::kPoopOnHouse},
+                                      std::pair{SaveKeys::kBackyard, SaveKeys::kPoopOnBackyard}}) {
+            for (int index = 0; index < inner_.GetInt(countKey); ++index) {
+                if (!inner_.HasKey(SaveKeys::PoopPositionKey(area, index, SaveKeys::Axis::X)) ||
+                    !inner_.HasKey(SaveKeys::PoopPositionKey(area, index, SaveKeys::Axis::Y))) {
+                    torn.push_back("after writing " + std::string(changed) + ", poop " +
+                                   std::to_string(index) + " of the " + std::string(area) + " has no place");
+                }
+            }
+        }
+    }
+
+    MemoryStore& inner_;
+};
+
 struct PoopTest : HomeLifeFixture {
     static constexpr Vec2 kPetSpot{-1.0f, -2.6f};
     static constexpr Vec2 kBunSpot{1.5f, -2.9f};
@@ -181,6 +219,26 @@ TEST_F(PoopTest, QuittingAtAnyMomentKeepsTheSavedPoops) {
     Tap(kTitleTapPoint);
     Frames(1);
     EXPECT_EQ(poops().curPoopOnHouse.size(), 2u);
+}
+
+TEST_F(PoopTest, AKillBetweenAnyTwoWritesKeepsEveryCountedPoopsPlace) {
+    const Vec2 spots[] = {{-1.5f, -3.0f}, {0.0f, -3.0f}, {1.2f, -3.0f}};
+    for (Vec2 spot : spots) LayPoopAt(spot);
+    Close();
+    KillPointStore watched(store);
+    launchStore = &watched;
+    Launch();
+    Tap(kTitleTapPoint);
+    Frames(1);
+    ASSERT_EQ(poops().curPoopOnHouse.size(), 3u);
+    // A clean, a new poop and quitting each rewrite the whole set.
+    poops().curPoopOnHouse[1]->GetComponent<PoopScript>()->Clean();
+    LayPoopAt({0.8f, -3.1f});
+    Close();
+    EXPECT_EQ(store.GetInt("PoopOnHouse"), 3);
+    EXPECT_TRUE(watched.torn.empty())
+        << watched.torn.size() << " moments, the first " << watched.torn.front();
+    launchStore = nullptr;
 }
 
 TEST_F(PoopTest, ASavedPlaceThatIsNotANumberIsDropped) {
