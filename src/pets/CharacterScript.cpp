@@ -128,7 +128,9 @@ void CharacterScript::UpdateCharLevel() {
             curExp = expNeededForNextLevel;
             return;
         }
-        store.SetInt(levelKey, store.GetInt(levelKey) + 1);
+        // A stored level past the table (only a damaged save has one) has nothing left to climb to.
+        if (const std::int32_t stored = store.GetInt(levelKey); stored < maxLevel)
+            store.SetInt(levelKey, stored + 1);
         UpdateExp();
         UpdateLevel();
         UpdateHPandNeededExp();

@@ -232,7 +232,7 @@ void PlayAreaManager::ChangeBackyardExp(std::int32_t delta, float altitudeScore)
     for (const CharacterData* pet : roster->backyardCharList) {
         if (pet->name == curZeppaLeaderName) continue;
         const std::string key = SaveKeys::PetKey(pet->name, SaveKeys::kCharExpSuffix);
-        store.SetInt(key, store.GetInt(key) + delta);
+        AddToStoredInt(store, key, delta);
     }
 }
 
@@ -242,7 +242,7 @@ void PlayAreaManager::ApplyGainedExp(const std::string& curCharName) {
     const std::int32_t gain = ExpForAltitude(altitude);
     KeyValueStore& store = *services().store;
     const std::string key = SaveKeys::PetKey(name, SaveKeys::kCharExpSuffix);
-    store.SetInt(key, store.GetInt(key) + gain - temptExpGain);
+    AddToStoredInt(store, key, std::int64_t{gain} - temptExpGain);
     if (ScoreManager::i) ScoreManager::i->expGained = gain;
     ChangeBackyardExp(1, altitude);
 }

@@ -24,13 +24,21 @@ std::int32_t WriteCoins(KeyValueStore& store, std::int32_t delta, std::int64_t f
 
 }  // namespace
 
-void SetPresenceFlag(KeyValueStore& store, std::string_view key) { store.SetInt(key, kPresenceValue); }
+void SetPresenceFlag(KeyValueStore& store, std::string_view key) {
+    store.SetInt(key, kPresenceValue);
+}
 
-bool HasPresenceFlag(const KeyValueStore& store, std::string_view key) { return store.HasKey(key); }
+bool HasPresenceFlag(const KeyValueStore& store, std::string_view key) {
+    return store.HasKey(key);
+}
 
-std::int32_t CoinBalance(const KeyValueStore& store) { return store.GetInt(SaveKeys::kCoins, 0); }
+std::int32_t CoinBalance(const KeyValueStore& store) {
+    return store.GetInt(SaveKeys::kCoins, 0);
+}
 
-std::int32_t AddCoins(KeyValueStore& store, std::int32_t delta) { return WriteCoins(store, delta, 0, kMaxCoins); }
+std::int32_t AddCoins(KeyValueStore& store, std::int32_t delta) {
+    return WriteCoins(store, delta, 0, kMaxCoins);
+}
 
 // The two unclamped additions still stop at the int range: wrapping around would turn a large
 // balance negative.
@@ -40,6 +48,15 @@ std::int32_t AddPoopCleaningReward(KeyValueStore& store, std::int32_t reward) {
 
 std::int32_t AddDeveloperTopUp(KeyValueStore& store, std::int32_t amount) {
     return WriteCoins(store, amount, 0, std::numeric_limits<std::int32_t>::max());
+}
+
+std::int32_t AddToStoredInt(KeyValueStore& store, std::string_view key, std::int64_t delta) {
+    constexpr auto kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kHighest = std::numeric_limits<std::int32_t>::max();
+    const auto value = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t{store.GetInt(key)} + delta, kLowest, kHighest));
+    store.SetInt(key, value);
+    return value;
 }
 
 bool IsSettingOn(const KeyValueStore& store, std::string_view key) {

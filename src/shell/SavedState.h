@@ -28,6 +28,10 @@ std::int32_t AddPoopCleaningReward(KeyValueStore& store, std::int32_t reward);
 /// The developer top-up at start, added without the upper clamp, like the cleaning reward.
 std::int32_t AddDeveloperTopUp(KeyValueStore& store, std::int32_t amount);
 
+/// Adds `delta` to the int under the key (0 when absent or not an int) and writes it, stopping at the
+/// ends of the int range instead of wrapping round. Returns the new value.
+std::int32_t AddToStoredInt(KeyValueStore& store, std::string_view key, std::int64_t delta);
+
 /// An on/off setting ("Music", "SFX", "Vibration"): on when absent, and on only when it holds 1.
 bool IsSettingOn(const KeyValueStore& store, std::string_view key);
 /// Writes 0 when the setting is on, 1 otherwise; returns whether it is on now.

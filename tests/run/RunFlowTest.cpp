@@ -3,6 +3,8 @@
 // revive puts the runner back, and going home removes the run.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "RunFixture.h"
 #include "platform/KeyValueStore.h"
 #include "run/GameOverUI.h"
@@ -69,6 +71,16 @@ TEST_F(RunFlow, EmptyHitPointsEndTheRunAndTheResultShowsHalfASecondLater) {
     EXPECT_FLOAT_EQ(store.GetFloat(SaveKeys::PetKey(kPet, SaveKeys::kStatusPointsSuffix)), 0.9f);
     EXPECT_FLOAT_EQ(store.GetFloat(SaveKeys::PetKey(kPet, SaveKeys::kHygienePointsSuffix)), 14.0f);
     EXPECT_EQ(store.GetInt("achievement_just_a_scratch"), 1);
+}
+
+TEST_F(RunFlow, ExperienceStopsAtTheIntRange) {
+    const std::string key = SaveKeys::PetKey(kPet, SaveKeys::kCharExpSuffix);
+    store.SetInt(key, std::numeric_limits<std::int32_t>::max());
+    StartRun();
+    ScoreManager::i->altitudeScore = 500.0f;
+    stats()->curHitPoints = 0.0f;
+    Frames(1);
+    EXPECT_EQ(store.GetInt(key), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(RunFlow, ACoinReviveBringsTheRunnerBackWithTheDeathLineFiftyBelow) {

@@ -43,11 +43,12 @@ TEST(CoinClamp, EveryChangeStaysWithinTheRange) {
     const Case cases[] = {
         {std::nullopt, 25, 25},
         {StoredValue{99990}, 200, 99999},  // a coin video at the top
-        {StoredValue{40}, -100, 0},         // a spend larger than the balance
+        {StoredValue{40}, -100, 0},        // a spend larger than the balance
         {StoredValue{99999}, 0, 99999},
-        {StoredValue{100000}, 5, 99999},    // above the cap after an unclamped reward
+        {StoredValue{100000}, 5, 99999},  // above the cap after an unclamped reward
         {StoredValue{-30}, 10, 0},
-        {StoredValue{std::numeric_limits<std::int32_t>::max()}, std::numeric_limits<std::int32_t>::max(), 99999},
+        {StoredValue{std::numeric_limits<std::int32_t>::max()}, std::numeric_limits<std::int32_t>::max(),
+         99999},
         {StoredValue{5}, std::numeric_limits<std::int32_t>::min(), 0},
         {StoredValue{std::string("lots")}, 7, 7},  // not an int: read as no coins
         {StoredValue{12.5f}, 3, 3},
@@ -72,14 +73,32 @@ TEST(CoinClamp, TheTwoUnclampedAdditionsPassTheCapButNotTheIntRange) {
     EXPECT_EQ(AddPoopCleaningReward(store, 10), std::numeric_limits<std::int32_t>::max());
 }
 
+TEST(StoredInt, AdditionsStopAtTheIntRange) {
+    constexpr auto kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kHighest = std::numeric_limits<std::int32_t>::max();
+    MemoryStore store;
+    EXPECT_EQ(AddToStoredInt(store, "Quillby_charExp", 3), 3);
+    store.SetInt("Quillby_charExp", kHighest);
+    EXPECT_EQ(AddToStoredInt(store, "Quillby_charExp", 1), kHighest);
+    store.SetInt("Quillby_charExp", kLowest);
+    EXPECT_EQ(AddToStoredInt(store, "Quillby_charExp", -5), kLowest);
+    EXPECT_EQ(AddToStoredInt(store, "Quillby_charExp", std::int64_t{kHighest} - kLowest), kHighest);
+    store.SetString("Bun_charExp", "lots");
+    EXPECT_EQ(AddToStoredInt(store, "Bun_charExp", 2), 2);
+    EXPECT_EQ(store.GetInt("Bun_charExp"), 2);
+}
+
 TEST(Settings, OnUnlessTheyHoldSomethingOtherThanOne) {
     struct Case {
         std::optional<StoredValue> stored;
         bool on;
     };
     const Case cases[] = {
-        {std::nullopt, true},          {StoredValue{1}, true},   {StoredValue{0}, false},
-        {StoredValue{2}, false},       {StoredValue{-1}, false},
+        {std::nullopt, true},
+        {StoredValue{1}, true},
+        {StoredValue{0}, false},
+        {StoredValue{2}, false},
+        {StoredValue{-1}, false},
         {StoredValue{std::string("0")}, true},  // not an int: read like an absent key
     };
     for (const Case& c : cases) {
@@ -98,9 +117,9 @@ TEST(Round2, HalvesGoToTheEvenNeighbour) {
     };
     // The halves are exact in binary, so x × 100 lands exactly on .5.
     const Case cases[] = {
-        {0.125f, 0.12f}, {0.375f, 0.38f}, {0.625f, 0.62f}, {0.875f, 0.88f}, {-0.125f, -0.12f}, {-0.375f, -0.38f},
-        {0.333f, 0.33f}, {0.666f, 0.67f}, {1.0f, 1.0f},     {0.9f, 0.9f},     {14.25f, 14.25f},  {0.0f, 0.0f},
-        {-0.1f, -0.1f},  {0.004f, 0.0f},
+        {0.125f, 0.12f},   {0.375f, 0.38f}, {0.625f, 0.62f}, {0.875f, 0.88f}, {-0.125f, -0.12f},
+        {-0.375f, -0.38f}, {0.333f, 0.33f}, {0.666f, 0.67f}, {1.0f, 1.0f},    {0.9f, 0.9f},
+        {14.25f, 14.25f},  {0.0f, 0.0f},    {-0.1f, -0.1f},  {0.004f, 0.0f},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(round2(c.x), c.expected) << c.x;
     EXPECT_TRUE(std::isnan(round2(std::numeric_limits<float>::quiet_NaN())));
