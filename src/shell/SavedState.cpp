@@ -70,7 +70,9 @@ bool ToggleSetting(KeyValueStore& store, std::string_view key) {
 }
 
 float round2(float x) {
-    if (!std::isfinite(x)) return x;
+    // From 2^23 on every float is a whole number; scaling such a value by 100 could overflow.
+    constexpr float kNoFractionFrom = 8388608.0f;
+    if (!std::isfinite(x) || std::fabs(x) >= kNoFractionFrom) return x;
     const float scaled = x * 100.0f;
     float whole = std::floor(scaled);
     const float fraction = scaled - whole;

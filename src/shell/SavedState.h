@@ -38,7 +38,8 @@ bool IsSettingOn(const KeyValueStore& store, std::string_view key);
 bool ToggleSetting(KeyValueStore& store, std::string_view key);
 
 /// x × 100 rounded to a whole number with halves to the even neighbour, divided by 100, all in float
-/// as the stats are stored. Not-a-number and infinities come back unchanged.
+/// as the stats are stored. Not-a-number, infinities and values too large to hold a fraction come back
+/// unchanged.
 float round2(float x);
 
 }  // namespace qb

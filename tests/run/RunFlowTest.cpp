@@ -3,6 +3,7 @@
 // revive puts the runner back, and going home removes the run.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "RunFixture.h"
@@ -73,14 +74,21 @@ TEST_F(RunFlow, EmptyHitPointsEndTheRunAndTheResultShowsHalfASecondLater) {
     EXPECT_EQ(store.GetInt("achievement_just_a_scratch"), 1);
 }
 
-TEST_F(RunFlow, ExperienceStopsAtTheIntRange) {
-    const std::string key = SaveKeys::PetKey(kPet, SaveKeys::kCharExpSuffix);
-    store.SetInt(key, std::numeric_limits<std::int32_t>::max());
+TEST_F(RunFlow, StatsAtTheEndsOfTheirRangesStayThereAtGameOver) {
+    // Only a damaged save holds such values; the game over must not wrap them round or make them endless.
+    const std::string exp = SaveKeys::PetKey(kPet, SaveKeys::kCharExpSuffix);
+    const std::string mood = SaveKeys::PetKey(kPet, SaveKeys::kStatusPointsSuffix);
+    const std::string hygiene = SaveKeys::PetKey(kPet, SaveKeys::kHygienePointsSuffix);
+    store.SetInt(exp, std::numeric_limits<std::int32_t>::max());
+    store.SetFloat(mood, std::numeric_limits<float>::max());
+    store.SetFloat(hygiene, std::numeric_limits<float>::max());
     StartRun();
     ScoreManager::i->altitudeScore = 500.0f;
     stats()->curHitPoints = 0.0f;
     Frames(1);
-    EXPECT_EQ(store.GetInt(key), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(store.GetInt(exp), std::numeric_limits<std::int32_t>::max());
+    EXPECT_TRUE(std::isfinite(store.GetFloat(mood))) << store.GetFloat(mood);
+    EXPECT_TRUE(std::isfinite(store.GetFloat(hygiene))) << store.GetFloat(hygiene);
 }
 
 TEST_F(RunFlow, ACoinReviveBringsTheRunnerBackWithTheDeathLineFiftyBelow) {

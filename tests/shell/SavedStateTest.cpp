@@ -117,9 +117,24 @@ TEST(Round2, HalvesGoToTheEvenNeighbour) {
     };
     // The halves are exact in binary, so x × 100 lands exactly on .5.
     const Case cases[] = {
-        {0.125f, 0.12f},   {0.375f, 0.38f}, {0.625f, 0.62f}, {0.875f, 0.88f}, {-0.125f, -0.12f},
-        {-0.375f, -0.38f}, {0.333f, 0.33f}, {0.666f, 0.67f}, {1.0f, 1.0f},    {0.9f, 0.9f},
-        {14.25f, 14.25f},  {0.0f, 0.0f},    {-0.1f, -0.1f},  {0.004f, 0.0f},
+        {0.125f, 0.12f},
+        {0.375f, 0.38f},
+        {0.625f, 0.62f},
+        {0.875f, 0.88f},
+        {-0.125f, -0.12f},
+        {-0.375f, -0.38f},
+        {0.333f, 0.33f},
+        {0.666f, 0.67f},
+        {1.0f, 1.0f},
+        {0.9f, 0.9f},
+        {14.25f, 14.25f},
+        {0.0f, 0.0f},
+        {-0.1f, -0.1f},
+        {0.004f, 0.0f},
+        // too large for a fraction, and too large to scale by 100
+        {1.0e7f, 1.0e7f},
+        {3.4028235e38f, 3.4028235e38f},
+        {-3.4028235e38f, -3.4028235e38f},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(round2(c.x), c.expected) << c.x;
     EXPECT_TRUE(std::isnan(round2(std::numeric_limits<float>::quiet_NaN())));
