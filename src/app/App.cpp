@@ -25,6 +25,8 @@
 namespace qb {
 namespace {
 
+constexpr const char* kLogFileName = "quillby.log";
+
 // A frame that took longer than this (a stall, a dragged window) counts as this long, so the
 // game slows down rather than jumping ahead.
 constexpr float kLongestFrameSeconds = 0.1f;
@@ -163,8 +165,10 @@ int App::RunHeadless() {
 }
 
 void App::OpenLogFile() {
-    // With no terminal to read them, diagnostics go to a file beside the save.
-    const std::filesystem::path logPath = DefaultSavePath().parent_path() / "quillby.log";
+    // With no terminal to read them, diagnostics go to a file beside the save (in the default save
+    // folder when the save is only in memory).
+    const std::filesystem::path save = options_.save == ":memory:" ? DefaultSavePath() : SavePath();
+    const std::filesystem::path logPath = save.parent_path() / kLogFileName;
     std::error_code ignored;
     std::filesystem::create_directories(logPath.parent_path(), ignored);
     logFile_.open(logPath, std::ios::app);
