@@ -6,26 +6,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/scenes/HomeSceneBuilder.h"
-#include "app/scenes/RunSceneBuilder.h"
-#include "pets/CharacterScript.h"
-#include "platform/Camera.h"
-#include "platform/Log.h"
-#include "platform/MemoryStore.h"
+#include "RunWorld.h"
 #include "platform/Random.h"
-#include "platform/Scene.h"
-#include "platform/SpriteLibrary.h"
-#include "platform/UiSystem.h"
-#include "platform/box2d/Box2dPhysics.h"
 #include "run/CharacterPlayAreaAI.h"
-#include "run/PlayAreaManager.h"
-#include "shell/GameStateManager.h"
-#include "shell/SaveKeys.h"
-#include "shell/SavedState.h"
 
 namespace qb::soak {
 
@@ -50,72 +36,17 @@ struct RunOutcome {
     std::vector<Stall> stalls;
 };
 
-/// The game's scene as the app builds it, entered from the title, on a store in memory.
-class RunWorld {
-public:
-    static constexpr Vec2 kTitleTapPoint{540.0f, 1500.0f};
-    static constexpr Vec2 kJumpPoint{540.0f, 1300.0f};
-    static constexpr float kTallestFloor = 12.0f;
-
-    explicit RunWorld(std::uint64_t seed) {
-        Log::SetQuiet(true);
-        SetPresenceFlag(store_, SaveKeys::kDoneWithAgreement);
-        SetPresenceFlag(store_, SaveKeys::kStartingCharacter);
-        SetPresenceFlag(store_, "Quillby");
-        SetPresenceFlag(store_, SaveKeys::PetKey("Quillby", SaveKeys::kActiveSuffix));
-        services_.store = &store_;
-        services_.physics = &physics_;
-        services_.sprites = &sprites_;
-        services_.random.Seed(seed);
-        scene_ = std::make_unique<Scene>(services_);
-        ui_.Attach(*scene_);
-        scene_->CreateObject("Main Camera").AddComponent<Camera>();
-        const ContentPaths content{QB_CONTENT_DIR};
-        flow_ = &HomeSceneBuilder::Build(*scene_, content);
-        RunSceneBuilder::Build(*scene_, *flow_, content);
-        Frame();
-        services_.input.FingerDown(0, kTitleTapPoint);
-        Frame();
-        services_.input.FingerUp(0, kTitleTapPoint);
-        Frame();
-        flow_->PlayArea();  // as the pet panel's start control does
-        Frame();
+/// The name of the live floor whose span holds the height (a floor's root is at its top).
+inline std::string FloorAt(const Scene& scene, float y) {
+    constexpr float kTallestFloor = 12.0f;
+    if (!PlayAreaManager::i) return {};
+    for (ObjectId id : PlayAreaManager::i->liveFloors) {
+        const GameObject* floor = scene.Resolve(id);
+        const float top = floor ? floor->transform().position().y : 0.0f;
+        if (floor && y <= top && y > top - kTallestFloor) return floor->name();
     }
-    ~RunWorld() {
-        scene_->Quit();
-        ui_.Detach();
-        scene_.reset();
-    }
-    RunWorld(const RunWorld&) = delete;
-    RunWorld& operator=(const RunWorld&) = delete;
-
-    void Frame() {
-        scene_->Tick(GameTime::kFrameSeconds);
-        scene_->FinishFrame();
-    }
-    Input& input() { return services_.input; }
-    static GameObject* runner() { return PlayAreaManager::i ? PlayAreaManager::i->runner() : nullptr; }
-
-    /// The name of the live floor whose span holds the height (a floor's root is at its top).
-    std::string FloorAt(float y) const {
-        if (!PlayAreaManager::i) return {};
-        for (ObjectId id : PlayAreaManager::i->liveFloors) {
-            const GameObject* floor = scene_->Resolve(id);
-            const float top = floor ? floor->transform().position().y : 0.0f;
-            if (floor && y <= top && y > top - kTallestFloor) return floor->name();
-        }
-        return {};
-    }
-
-private:
-    MemoryStore store_;
-    SpriteLibrary sprites_;
-    Box2dPhysics physics_;
-    Services services_;
-    UiSystem ui_;
-    std::unique_ptr<Scene> scene_;
-    GameStateManager* flow_ = nullptr;
-};
+    return {};
+}
 
 /// The bot's taps: one from the ground after a short wait, and often a second one in the air.
 class Player {
@@ -139,7 +70,7 @@ private:
 
 /// Plays one run with the seed until the game over or `capSeconds` of run time.
 inline RunOutcome PlayRun(std::uint64_t seed, float capSeconds) {
-    RunWorld world(seed);
+    bench::RunWorld world(seed);
     Player player(seed);
     RunOutcome outcome{.seed = seed};
     const int stallFrames = static_cast<int>(kStallSeconds * GameTime::kTargetFrameRate);
@@ -149,7 +80,7 @@ inline RunOutcome PlayRun(std::uint64_t seed, float capSeconds) {
     bool stallReported = false;
     int frame = 0;
     for (; frame < capFrames; ++frame) {
-        GameObject* runner = RunWorld::runner();
+        GameObject* runner = bench::RunWorld::runner();
         if (!runner) break;
         const auto* ai = runner->GetComponent<CharacterPlayAreaAI>();
         const Vec2 at = runner->transform().position();
@@ -164,14 +95,15 @@ inline RunOutcome PlayRun(std::uint64_t seed, float capSeconds) {
         if (still >= stallFrames && !stallReported) {
             stallReported = true;
             outcome.stalls.push_back({seed, static_cast<float>(stillSince) / GameTime::kTargetFrameRate, at,
-                                      PlayAreaManager::i->currentFloorLevel, world.FloorAt(at.y)});
+                                      PlayAreaManager::i->currentFloorLevel, FloorAt(*world.scene, at.y)});
         }
-        if (world.input().PointerHeld()) {
-            world.input().FingerUp(0, RunWorld::kJumpPoint);
+        Input& input = world.services.input;
+        if (input.PointerHeld()) {
+            input.FingerUp(0, bench::RunWorld::kJumpPoint);
         } else if (ai && player.WantsToPress(*ai)) {
-            world.input().FingerDown(0, RunWorld::kJumpPoint);
+            input.FingerDown(0, bench::RunWorld::kJumpPoint);
         }
-        world.Frame();
+        world.Tick();
         outcome.floorLevel = PlayAreaManager::i ? PlayAreaManager::i->currentFloorLevel : 0;
     }
     outcome.seconds = static_cast<float>(frame) / GameTime::kTargetFrameRate;

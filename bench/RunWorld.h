@@ -1,0 +1,79 @@
+// The game's scene as the app builds it (every subsystem, Box2D, a store in memory), entered from
+// the title with the first pet and started on a run, as the pet panel's start control does. Shared by
+// the run benchmark and the runner's soak.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "app/scenes/HomeSceneBuilder.h"
+#include "app/scenes/RunSceneBuilder.h"
+#include "platform/Camera.h"
+#include "platform/Log.h"
+#include "platform/MemoryStore.h"
+#include "platform/Scene.h"
+#include "platform/SpriteLibrary.h"
+#include "platform/UiSystem.h"
+#include "platform/box2d/Box2dPhysics.h"
+#include "run/PlayAreaManager.h"
+#include "shell/GameStateManager.h"
+#include "shell/SaveKeys.h"
+#include "shell/SavedState.h"
+
+namespace qb::bench {
+
+class RunWorld {
+public:
+    static constexpr Vec2 kTitleTapPoint{540.0f, 1500.0f};
+    /// A point in the world half of the screen, clear of every run control.
+    static constexpr Vec2 kJumpPoint{540.0f, 1300.0f};
+
+    explicit RunWorld(std::uint64_t seed) {
+        Log::SetQuiet(true);
+        SetPresenceFlag(store, SaveKeys::kDoneWithAgreement);
+        SetPresenceFlag(store, SaveKeys::kStartingCharacter);
+        SetPresenceFlag(store, "Quillby");
+        SetPresenceFlag(store, SaveKeys::PetKey("Quillby", SaveKeys::kActiveSuffix));
+        services.store = &store;
+        services.physics = &physics;
+        services.sprites = &sprites;
+        services.random.Seed(seed);
+        scene = std::make_unique<Scene>(services);
+        ui.Attach(*scene);
+        ui.SetSpriteLibrary(&sprites);
+        scene->CreateObject("Main Camera").AddComponent<Camera>();
+        const ContentPaths content{QB_CONTENT_DIR};
+        GameStateManager& flow = HomeSceneBuilder::Build(*scene, content);
+        RunSceneBuilder::Build(*scene, flow, content);
+        Tick();
+        services.input.FingerDown(0, kTitleTapPoint);
+        Tick();
+        services.input.FingerUp(0, kTitleTapPoint);
+        Tick();
+        flow.PlayArea();
+        Tick();
+    }
+    ~RunWorld() {
+        scene->Quit();
+        ui.Detach();
+        scene.reset();
+    }
+    RunWorld(const RunWorld&) = delete;
+    RunWorld& operator=(const RunWorld&) = delete;
+
+    /// One frame of exactly 1/30 s.
+    void Tick() {
+        scene->Tick(GameTime::kFrameSeconds);
+        scene->FinishFrame();
+    }
+    static GameObject* runner() { return PlayAreaManager::i ? PlayAreaManager::i->runner() : nullptr; }
+
+    MemoryStore store;
+    SpriteLibrary sprites;
+    Box2dPhysics physics;
+    Services services;
+    UiSystem ui;  // before the scene, so the scene goes first
+    std::unique_ptr<Scene> scene;
+};
+
+}  // namespace qb::bench
