@@ -5,6 +5,7 @@
 
 #include "decoration/DecorationUIManager.h"
 #include "enemies/EnemyAI.h"
+#include "enemies/EnemyShooting.h"
 #include "home/CharacterAI.h"
 #include "home/FeedingManager.h"
 #include "home/FoodShopManager.h"
@@ -47,6 +48,7 @@ void SoundManager::Awake() {
     EnemyAI::OnEnemyDeath.Subscribe([this] { EnemyDeath(); });
     FeedingManager::OnFoodDrop.Subscribe([this] { FoodDrop(); });
     CharacterAI::OnCharEat.Subscribe([this] { CharEatFood(); });
+    EnemyShooting::OnEnemyShoot.Subscribe([this] { EnemyShoot(); });
     PlayAreaManager::OnCharDeath.Subscribe([this] { CharDeath(); });
     TouchManager::OnUITouch.Subscribe([this] { ButtonTap(); });
     CharacterDataManager::OnBuyChar.Subscribe([this] { Shop(); });

@@ -36,6 +36,15 @@ constexpr Color kBat = Color::Hex(0x7A5F98);
 constexpr Color kBatBelly = Color::Hex(0xC7A9D9);
 constexpr Color kBatWing = Color::Hex(0x5B4677);
 constexpr Color kSilk = Color::Hex(0xF4F1FF, 0.8f);
+constexpr Color kFrog = Color::Hex(0x6CC26A);
+constexpr Color kFrogBelly = Color::Hex(0xE4F5B8);
+constexpr Color kLilyPad = Color::Hex(0x3F9A5C);
+constexpr Color kLilyFlower = Color::Hex(0xFF9CC2);
+constexpr Color kWasp = Color::Hex(0xF29E38);
+constexpr Color kWaspStripe = Color::Hex(0x3B2A3A);
+constexpr Color kBubble = Color::Hex(0x8FD3FF, 0.75f);
+constexpr Color kBubbleRim = Color::Hex(0x3C8CC4);
+constexpr Color kStinger = Color::Hex(0xB23A5E);
 
 using Piece = StickerPiece;
 
@@ -279,6 +288,77 @@ void BatWing(Painter& p, float size, bool) {
     }
 }
 
+// ---- the frog: a round green frog with its eyes on top, riding a lily pad and spitting bubbles ----
+
+const Shape kFrogBodyShape = Shape::Ellipse({50, 64}, {42, 30});
+
+void FrogBody(Painter& p, float size, bool knockedOut) {
+    PaintSticker(
+        p, size,
+        {Body(Shape::Circle({30, 32}, 15), Lit(kFrog, 17, 47)),
+         Body(Shape::Circle({70, 32}, 15), Lit(kFrog, 17, 47)), Body(kFrogBodyShape, Lit(kFrog, 34, 94))},
+        kEnemyStyle);
+    FillWithin(p, Shape::Ellipse({50, 86}, {28, 16}), kFrogBodyShape, Lit(kFrogBelly, 72, 96));
+    for (const Vec2 spot : {Vec2{18, 64}, Vec2{82, 60}, Vec2{24, 78}}) {
+        p.Fill(Shape::Circle(spot, 4.0f), Palette::Darker(kFrog, 0.2f));
+    }
+    p.Fill(Shape::Ellipse({36, 46}, {12, 4.5f}, -10), Palette::kShine.WithAlpha(0.55f));
+    PaintFace(p, {{30, 31}, {70, 31}, {7.5f, 8.5f}, 0.25f, {50, 64}, 20.0f, true, false}, knockedOut);
+}
+
+void LilyPad(Painter& p, float size, bool) {
+    // A round pad seen from the side, with the notch cut in and a little flower at its edge.
+    const Shape pad = Shape::FromPath(Path()
+                                          .MoveTo({50, 8})
+                                          .QuadTo({98, 6}, {98, 16})
+                                          .QuadTo({96, 26}, {50, 26})
+                                          .QuadTo({4, 26}, {2, 16})
+                                          .QuadTo({2, 6}, {42, 8})
+                                          .LineTo({46, 16})
+                                          .Close());
+    PaintSticker(p, size, {Body(pad, Lit(kLilyPad, 6, 26)), Body(Shape::Circle({84, 10}, 6), kLilyFlower)},
+                 kEnemyStyle);
+    p.Stroke(Shape::FromPath(Path().MoveTo({46, 16}).QuadTo({70, 12}, {92, 16})), kFeature,
+             Palette::Lighter(kLilyPad, 0.3f));
+}
+
+// ---- the wasp: a striped body tapering to its sting, a cross little face and quick wings ----
+
+const Shape kWaspAbdomen = Shape::Ellipse({36, 56}, {28, 19}, 12);
+
+void WaspBody(Painter& p, float size, bool knockedOut) {
+    PaintSticker(
+        p, size,
+        {Body(Rounded({{4, 74}, {16, 60}, {18, 74}}, 1.5f), kWaspStripe, false),
+         Body(Shape::Capsule({82, 30}, {86, 12}, 1.8f), kWaspStripe, false),
+         Body(Shape::Capsule({90, 32}, {98, 18}, 1.8f), kWaspStripe, false),
+         Body(kWaspAbdomen, Lit(kWasp, 37, 75)), Body(Shape::Circle({66, 46}, 12), Lit(kWasp, 34, 58)),
+         Body(Shape::Circle({84, 44}, 13), Lit(kWasp, 31, 57))},
+        kEnemyStyle);
+    for (const float x : {22.0f, 36.0f, 50.0f}) {
+        FillWithin(p, Shape::Capsule({x + 3, 30}, {x - 3, 84}, 4.0f), kWaspAbdomen, kWaspStripe);
+    }
+    p.Fill(Shape::Ellipse({30, 44}, {10, 3.5f}, -5), Palette::kShine.WithAlpha(0.55f));
+    PaintFace(p, {{80, 42}, {90, 42}, {3.8f, 4.8f}, 0.45f, {86, 51}, 6.0f, true, false}, knockedOut);
+}
+
+// ---- the shots, pointing up ----
+
+void BubbleShot(Painter& p, float, bool) {
+    const Shape bubble = Shape::Circle({50, 50}, 42);
+    p.Fill(bubble, Paint::Linear({0, 8}, {0, 92}, Color::White().WithAlpha(0.85f), kBubble));
+    p.Stroke(bubble, kFeature * 2.2f, kBubbleRim);
+    p.Fill(Shape::Ellipse({36, 32}, {12, 7}, -35), Color::White().WithAlpha(0.9f));
+    p.Fill(Shape::Circle({66, 70}, 5), Color::White().WithAlpha(0.6f));
+}
+
+void StingerShot(Painter& p, float size, bool) {
+    PaintSticker(p, size,
+                 {Body(Rounded({{50, 4}, {86, 160}, {50, 262}, {14, 160}}, 6.0f), Lit(kStinger, 4, 262))},
+                 kEnemyStyle);
+    p.Fill(Rounded({{50, 10}, {62, 60}, {38, 60}}, 3.0f), Palette::kGoldLight);
+}
+
 void Thread(Painter& p, float, bool) {
     p.Fill(Shape::RoundedRect({35, 0}, {30, 400}, 15), kSilk);
 }
@@ -306,9 +386,26 @@ constexpr SpriteSpec kSprites[] = {
     {EnemyLook::Spider, "legs", {1.0f, 1.0f}, {0.96f, 0.5f}, SpiderLegs},
     {EnemyLook::Bat, "body", {1.3f, 1.2f}, {0.5f, 0.55f}, BatBody},
     {EnemyLook::Bat, "wing", {1.3f, 0.8f}, {0.96f, 0.3f}, BatWing},
+    {EnemyLook::Frog, "body", {1.8f, 1.4f}, {0.5f, 0.6f}, FrogBody},
+    {EnemyLook::Frog, "pad", {2.4f, 0.7f}, {0.5f, 0.3f}, LilyPad},
+    {EnemyLook::Wasp, "body", {2.2f, 1.5f}, {0.5f, 0.55f}, WaspBody},
+    {EnemyLook::Wasp, "wing", {0.9f, 0.9f}, {0.45f, 0.95f}, BeeWing},
 };
 
-constexpr std::string_view kLookNames[] = {"beetle", "bee", "puff", "spider", "bat"};
+struct ShotSpec {
+    ShotLook look;
+    std::string_view name;
+    Vec2 size;
+    float radius;  // of the hit area, world units
+    PartPainter paint;
+};
+
+constexpr ShotSpec kShots[] = {
+    {ShotLook::Bubble, "bubble", {0.8f, 0.8f}, 0.36f, BubbleShot},
+    {ShotLook::Stinger, "stinger", {0.45f, 1.2f}, 0.25f, StingerShot},
+};
+
+constexpr std::string_view kLookNames[] = {"beetle", "bee", "puff", "spider", "bat", "frog", "wasp"};
 
 std::string_view LookName(EnemyLook look) {
     return kLookNames[static_cast<std::size_t>(look)];
@@ -321,9 +418,9 @@ const SpriteSpec* FindSprite(EnemyLook look, std::string_view key) {
     return nullptr;
 }
 
-PixelImage PaintSprite(const SpriteSpec& spec, bool knockedOut) {
-    const int width = static_cast<int>(std::lround(spec.size.x * EnemyArt::kPixelsPerUnit));
-    const int height = static_cast<int>(std::lround(spec.size.y * EnemyArt::kPixelsPerUnit));
+PixelImage PaintGrid(Vec2 size, PartPainter paint, bool knockedOut) {
+    const int width = static_cast<int>(std::lround(size.x * EnemyArt::kPixelsPerUnit));
+    const int height = static_cast<int>(std::lround(size.y * EnemyArt::kPixelsPerUnit));
     PixelImage image(width, height);
     if (image.empty()) return image;
     Painter p(image);
@@ -331,8 +428,16 @@ PixelImage PaintSprite(const SpriteSpec& spec, bool knockedOut) {
     const float inset = static_cast<float>(width) * 0.05f;
     p.Translate({inset, inset * 0.6f});
     p.Scale((static_cast<float>(width) - 2.0f * inset) / kGrid);
-    spec.paint(p, static_cast<float>(std::max(width, height)), knockedOut);
+    paint(p, static_cast<float>(std::max(width, height)), knockedOut);
     return image;
+}
+
+PixelImage PaintSprite(const SpriteSpec& spec, bool knockedOut) {
+    return PaintGrid(spec.size, spec.paint, knockedOut);
+}
+
+const ShotSpec& FindShot(ShotLook look) {
+    return kShots[static_cast<std::size_t>(look)];
 }
 
 // Each creature's parts, back to front, and how it moves at rest: {strides per second, bob, squash,
@@ -358,6 +463,17 @@ const EnemyLookSpec kSpecs[] = {
       {"WingRight", "wing", {0.45f, 0.12f}, 0, RigRole::Leg, 0.5f, 1.0f, true},
       {"Body", "body", {0.0f, 0.0f}, 1, RigRole::Body, 0.0f, 0.6f}},
      {3.2f, 0.1f, 0.03f, 0.0f, 28.0f, 0.0f}},
+    {{{"Pad", "pad", {0.0f, -0.55f}, 0, RigRole::Body, 0.0f, 0.3f},
+      {"Body", "body", {0.0f, 0.0f}, 1, RigRole::Body}},
+     {0.9f, 0.04f, 0.08f, 0.0f, 0.0f, 0.0f},
+     false,
+     {0.0f, -0.15f}},
+    {{{"WingFar", "wing", {0.0f, 0.25f}, 0, RigRole::Leg, 0.15f, 1.0f, false, Color::Hex(0xDDE8F4)},
+      {"Body", "body", {0.0f, 0.0f}, 1, RigRole::Body, 0.0f, 0.5f},
+      {"WingNear", "wing", {0.2f, 0.25f}, 2, RigRole::Leg}},
+     {7.0f, 0.07f, 0.02f, 0.0f, 34.0f, 0.0f},
+     false,
+     {-0.95f, -0.3f}},
 };
 
 }  // namespace
@@ -374,6 +490,19 @@ std::string EnemyArt::KnockedOutName(EnemyLook look) {
     return SpriteName(look, "knockedOut");
 }
 
+std::string EnemyArt::ShotName(ShotLook shot) {
+    return "enemy/shot/" + std::string(FindShot(shot).name);
+}
+
+float EnemyArt::ShotRadius(ShotLook shot) {
+    return FindShot(shot).radius;
+}
+
+PixelImage EnemyArt::PaintShot(ShotLook shot) {
+    const ShotSpec& spec = FindShot(shot);
+    return PaintGrid(spec.size, spec.paint, false);
+}
+
 PixelImage EnemyArt::Paint(EnemyLook look, std::string_view sprite, bool knockedOut) {
     const SpriteSpec* spec = FindSprite(look, sprite);
     return spec ? PaintSprite(*spec, knockedOut) : PixelImage{};
@@ -387,6 +516,9 @@ void EnemyArt::RegisterAll(SpriteLibrary& library) {
             library.Register(KnockedOutName(spec.look),
                              {[&spec] { return PaintSprite(spec, true); }, kPixelsPerUnit, spec.pivot});
         }
+    }
+    for (const ShotSpec& spec : kShots) {
+        library.Register(ShotName(spec.look), {[&spec] { return PaintShot(spec.look); }, kPixelsPerUnit});
     }
     library.Register(kThreadSprite, {[] {
                                          PixelImage image(8, 32);

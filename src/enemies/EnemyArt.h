@@ -1,5 +1,6 @@
 // The enemies' procedural art: each creature as a few sticker-style parts (a body with its face, and
-// the legs or wings that move), how they sit together, how they move at rest, and a knocked-out face.
+// the legs or wings that move), how they sit together, how they move at rest, and a knocked-out face;
+// and the shots the shooting ones fire.
 #pragma once
 
 #include <string>
@@ -40,6 +41,8 @@ struct EnemyLookSpec {
     GaitProfile idle;
     /// A silk thread rising from the creature to whatever it hangs from.
     bool hangsOnThread = false;
+    /// Where a shooting creature's shots leave, in world units from its middle, facing right.
+    Vec2 muzzle;
 };
 
 class EnemyArt {
@@ -56,8 +59,13 @@ public:
     static std::string SpriteName(EnemyLook look, std::string_view sprite);
     /// The body with the knocked-out face.
     static std::string KnockedOutName(EnemyLook look);
+    /// "enemy/shot/<shot>": drawn pointing up, the way it flies.
+    static std::string ShotName(ShotLook shot);
+    /// A shot's hit radius in world units.
+    static float ShotRadius(ShotLook shot);
     /// The part as it is painted (a knocked-out body when asked); an empty image for an unknown part.
     static PixelImage Paint(EnemyLook look, std::string_view sprite, bool knockedOut = false);
+    static PixelImage PaintShot(ShotLook shot);
     /// Registers every creature's sprites, painted on first use.
     static void RegisterAll(SpriteLibrary& library);
 };

@@ -9,12 +9,18 @@ namespace {
 
 using Value = ContentFile::Value;
 
-constexpr std::array<std::pair<EnemyLook, std::string_view>, 5> kLooks{{
+constexpr std::array<std::pair<EnemyLook, std::string_view>, 7> kLooks{{
     {EnemyLook::Beetle, "beetle"},
     {EnemyLook::Bee, "bee"},
     {EnemyLook::Puff, "puff"},
     {EnemyLook::Spider, "spider"},
     {EnemyLook::Bat, "bat"},
+    {EnemyLook::Frog, "frog"},
+    {EnemyLook::Wasp, "wasp"},
+}};
+constexpr std::array<std::pair<ShotLook, std::string_view>, 2> kShots{{
+    {ShotLook::Bubble, "bubble"},
+    {ShotLook::Stinger, "stinger"},
 }};
 constexpr std::array<std::pair<EnemyMotion::Axis, std::string_view>, 2> kAxes{{
     {EnemyMotion::Axis::Horizontal, "horizontal"},
@@ -45,6 +51,24 @@ EnemyMotion ReadMotion(const Value& v) {
     return motion;
 }
 
+EnemyShot ReadShot(const Value& v) {
+    EnemyShot shot;
+    shot.look = OneOf(v["shot"], kShots);
+    shot.fireRate = v["fireRate"].NumberAbove(0.0f);
+    shot.distance = v["distance"].NumberAbove(0.0f);
+    shot.force = v["force"].NumberAbove(0.0f);
+    if (v.Has("burst")) shot.burstAmount = v["burst"].WholeNumberAbove(1);
+    if (v.Has("windUp")) {
+        shot.windUp = v["windUp"].Number();
+        // A tell as long as the beat would start the next before the last has fired.
+        if (shot.windUp < 0.0f || shot.windUp >= shot.fireRate)
+            v["windUp"].Fail("expected 0 or more and less than fireRate");
+    }
+    if (v.Has("damagePoints")) shot.damagePoints = v["damagePoints"].WholeNumberAbove(0);
+    if (v.Has("lifeTime")) shot.lifeTime = v["lifeTime"].WholeNumberAbove(0);
+    return shot;
+}
+
 EnemyKind ReadKind(const Value& v) {
     EnemyKind kind;
     kind.name = v["name"].Name();
@@ -55,6 +79,7 @@ EnemyKind ReadKind(const Value& v) {
     if (size.size() != 2) v["hitSize"].Fail("expected [width, height]");
     kind.hitSize = {size[0].NumberAbove(0.0f), size[1].NumberAbove(0.0f)};
     kind.motion = ReadMotion(v["movement"]);
+    if (v.Has("shooting")) kind.shooting = ReadShot(v["shooting"]);
     return kind;
 }
 

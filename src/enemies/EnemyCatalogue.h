@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,9 @@
 namespace qb {
 
 /// The creatures the enemy art can draw.
-enum class EnemyLook { Beetle, Bee, Puff, Spider, Bat };
+enum class EnemyLook { Beetle, Bee, Puff, Spider, Bat, Frog, Wasp };
+/// The shots the enemy art can draw.
+enum class ShotLook { Bubble, Stinger };
 
 /// How an enemy moves: along which axis, and whether it patrols (a constant speed, turning at the
 /// bodies that turn it) or oscillates (a fixed leg in a fixed time, back and forth).
@@ -34,6 +37,25 @@ struct EnemyMotion {
     bool turnsOnGround = false;
 };
 
+/// How a shooting enemy fires at a runner in range below it: a shot or a burst every `fireRate`
+/// seconds, each after a wind-up the player can see coming.
+struct EnemyShot {
+    ShotLook look = ShotLook::Bubble;
+    /// Seconds between range checks, and so between shots or bursts.
+    float fireRate = 2.0f;
+    /// Shots per burst; 1 fires single shots.
+    std::int32_t burstAmount = 1;
+    /// Range in world units.
+    float distance = 12.0f;
+    /// The push a shot gets once, for one physics step: its speed is force x step / mass (1 kg).
+    float force = 400.0f;
+    /// Seconds of the tell before it fires.
+    float windUp = 0.0f;
+    std::int32_t damagePoints = 1;
+    /// Seconds until a shot that hit nothing goes.
+    std::int32_t lifeTime = 3;
+};
+
 struct EnemyKind {
     std::string name;
     EnemyLook look = EnemyLook::Beetle;
@@ -42,13 +64,18 @@ struct EnemyKind {
     /// The trigger box round the creature's middle, in world units.
     Vec2 hitSize{1.0f, 1.0f};
     EnemyMotion motion;
+    /// Only on the kinds that shoot.
+    std::optional<EnemyShot> shooting;
 };
 
-/// The file is {"enemies": [...]}; each enemy has "name", "look" (beetle, bee, puff, spider, bat), an
+/// The file is {"enemies": [...]}; each enemy has "name", "look" (beetle, bee, puff, spider, bat, frog,
+/// wasp), an
 /// optional "damagePoints" (1) and "deathInfoText" ("Boop!"), "hitSize": [w, h] and "movement":
 /// {"axis": "horizontal"|"vertical", "mode": "patrol"|"oscillate", ...}. A patrol needs "speed" above
 /// 0, an oscillation "length" and "duration" above 0; "startLeft" / "startDown", "flipOnDirection" and
-/// "turnOnGround" are optional flags.
+/// "turnOnGround" are optional flags. A kind that shoots has "shooting": {"shot": "bubble"|"stinger",
+/// "fireRate", "distance", "force" (each above 0), and optional "burst" (shots per burst, 2 or more),
+/// "windUp" (seconds, 0 or more and below "fireRate"), "damagePoints" (1) and "lifeTime" (3 seconds)}.
 class EnemyCatalogue {
 public:
     static constexpr const char* kFile = "enemies.json";

@@ -5,14 +5,18 @@
 #include "enemies/EnemyAI.h"
 #include "enemies/EnemyArt.h"
 #include "enemies/EnemyMovement.h"
+#include "enemies/EnemyShooting.h"
 #include "enemies/EnemyVertical.h"
+#include "enemies/EnemyWindUp.h"
 #include "enemies/SilkThread.h"
 #include "platform/BoxCollider2D.h"
+#include "platform/CircleCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/MotionRig.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/SpriteLibrary.h"
 #include "platform/SpriteRenderer.h"
+#include "run/Hazards.h"
 #include "run/RunLayers.h"
 
 namespace qb {
@@ -42,6 +46,50 @@ void AddMovement(GameObject& root, const EnemyMotion& motion) {
     mover.duration = motion.duration;
 }
 
+/// A shot: a hazard projectile without gravity that a player's projectile or the shield gadget pops.
+ObjectTemplate Shot(const SpriteLibrary* sprites, const EnemyShot& shooting) {
+    const SpriteId sprite = Find(sprites, EnemyArt::ShotName(shooting.look));
+    const float radius = EnemyArt::ShotRadius(shooting.look);
+    return [sprite, radius, shooting](Scene& scene, GameObject* parent) -> GameObject& {
+        GameObject& shot = scene.CreateObject("EnemyShot", parent);
+        shot.SetTag(std::string(RunLayers::kHazardsTag));
+        auto& hazard = shot.AddComponent<Hazards>();
+        hazard.damagePoints = shooting.damagePoints;
+        hazard.isProjectile = true;
+        hazard.destroyWhenCollidedWith = std::string(RunLayers::kPlayerProjectileTag);
+        hazard.lifeTime = shooting.lifeTime;
+        auto& renderer = shot.AddComponent<SpriteRenderer>(sprite);
+        renderer.sortingLayer = RunDrawLayers::kHazards;
+        renderer.sortingOrder = 2;
+        // Dynamic, as a trigger on a kinematic body would never notice the shield's.
+        shot.AddComponent<Rigidbody2D>(RigidbodyDef{.gravityScale = 0.0f, .fixedRotation = true});
+        shot.AddComponent<CircleCollider2D>(radius, ColliderDef{.isTrigger = true});
+        return shot;
+    };
+}
+
+void AddShooting(Scene& scene, GameObject& root, GameObject& look, const EnemyShot& shooting,
+                 const EnemyLookSpec& spec, const SpriteLibrary* sprites, ObjectTemplate shot) {
+    GameObject& charge = scene.CreateObject("Charge", &root);
+    charge.transform().SetLocalPosition(spec.muzzle * EnemyPrefabs::kLookScale);
+    auto& glow = charge.AddComponent<SpriteRenderer>(Find(sprites, EnemyArt::ShotName(shooting.look)));
+    glow.sortingLayer = RunDrawLayers::kEnemies;
+    glow.sortingOrder = 10;
+    auto& windUp = root.AddComponent<EnemyWindUp>();
+    windUp.look = &look;
+    windUp.charge = &charge;
+    auto& shooter = root.AddComponent<EnemyShooting>();
+    shooter.Projectile = std::move(shot);
+    shooter.FireRate = shooting.fireRate;
+    shooter.burst = shooting.burstAmount >= 2;
+    shooter.burstAmount = shooting.burstAmount;
+    shooter.Distance = shooting.distance;
+    shooter.ProjectileForce = shooting.force;
+    shooter.windUp = &windUp;
+    shooter.windUpTime = shooting.windUp;
+    shooter.muzzle = &charge.transform();
+}
+
 }  // namespace
 
 EnemyPrefabs::EnemyPrefabs(SpriteLibrary* sprites) : sprites_(sprites) {
@@ -50,7 +98,8 @@ EnemyPrefabs::EnemyPrefabs(SpriteLibrary* sprites) : sprites_(sprites) {
 
 ObjectTemplate EnemyPrefabs::Make(const EnemyKind& kind) const {
     const SpriteLibrary* sprites = sprites_;
-    return [kind, sprites](Scene& scene, GameObject* parent) -> GameObject& {
+    const ObjectTemplate shot = kind.shooting ? Shot(sprites, *kind.shooting) : ObjectTemplate{};
+    return [kind, sprites, shot](Scene& scene, GameObject* parent) -> GameObject& {
         GameObject& root = scene.CreateObject("Enemy " + kind.name, parent);
         root.SetTag(std::string(RunLayers::kEnemiesTag));
         // Dynamic, as a trigger on a kinematic body would never notice the floors and bounds that turn it.
@@ -89,6 +138,7 @@ ObjectTemplate EnemyPrefabs::Make(const EnemyKind& kind) const {
             strand.sortingOrder = -1;
             thread.AddComponent<SilkThread>().width = EnemyArt::kThreadWidth;
         }
+        if (kind.shooting) AddShooting(scene, root, look, *kind.shooting, spec, sprites, shot);
         return root;
     };
 }

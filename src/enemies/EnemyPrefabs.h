@@ -21,7 +21,8 @@ public:
     explicit EnemyPrefabs(SpriteLibrary* sprites);
 
     /// The template of a kind: a root tagged "Enemies" at the creature's middle, with a body without
-    /// gravity, the kind's trigger box, EnemyAI, and EnemyMovement or EnemyVertical.
+    /// gravity, the kind's trigger box, EnemyAI, and EnemyMovement or EnemyVertical; a kind that shoots
+    /// adds EnemyShooting with its wind-up and the shot growing at its muzzle.
     ObjectTemplate Make(const EnemyKind& kind) const;
 
 private:

@@ -1,5 +1,6 @@
-// The enemy catalogue: the shipped kinds load and cover the four ways of moving, values the movement
-// divides by or moves at are refused by name, and floors may only name known enemies.
+// The enemy catalogue: the shipped kinds load and cover the four ways of moving and both ways of
+// shooting, values the movement and the shooting divide by or move at are refused by name, and floors
+// may only name known enemies.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,6 +29,18 @@ TEST(EnemyContent, TheShippedKindsCoverAWalkerAFlyerAndBothOscillators) {
     EXPECT_EQ(catalogue.Find("beetle")->deathInfoText, "Boop!");
 }
 
+TEST(EnemyContent, OneShippedKindFiresSingleShotsAndOneBursts) {
+    const EnemyCatalogue catalogue = Enemies();
+    bool single = false, bursts = false;
+    for (const EnemyKind& kind : catalogue.kinds) {
+        if (!kind.shooting) continue;
+        EXPECT_GT(kind.shooting->windUp, 0.0f) << kind.name << " fires without a tell";
+        single |= kind.shooting->burstAmount == 1;
+        bursts |= kind.shooting->burstAmount >= 2;
+    }
+    EXPECT_TRUE(single && bursts);
+}
+
 TEST(EnemyContent, SpeedsLengthsAndDurationsOfZeroAreRefusedByName) {
     const std::string shipped = ShippedText(EnemyCatalogue::kFile);
     struct Case {
@@ -37,7 +50,11 @@ TEST(EnemyContent, SpeedsLengthsAndDurationsOfZeroAreRefusedByName) {
         {"\"speed\": 2.5", "\"speed\": 0", "enemies[0].movement.speed"},
         {"\"length\": 6.0", "\"length\": 0", "enemies[2].movement.length"},
         {"\"duration\": 1.6", "\"duration\": 0", "enemies[3].movement.duration"},
-        {"\"look\": \"bee\"", "\"look\": \"wasp\"", "enemies[1].look"},
+        {"\"look\": \"bee\"", "\"look\": \"dragon\"", "enemies[1].look"},
+        {"\"fireRate\": 2.4", "\"fireRate\": 0", "enemies[5].shooting.fireRate"},
+        {"\"windUp\": 0.6", "\"windUp\": 2.4", "enemies[5].shooting.windUp"},
+        {"\"shot\": \"bubble\"", "\"shot\": \"rock\"", "enemies[5].shooting.shot"},
+        {"\"burst\": 3", "\"burst\": 1", "enemies[6].shooting.burst"},
         {"\"hitSize\": [2.4, 1.7]", "\"hitSize\": [2.4, -1]", "enemies[0].hitSize[1]"},
     };
     for (const Case& c : cases) {
