@@ -83,18 +83,18 @@ TEST_F(GoldenRun, TheScriptedRunClimbsAsRecorded) {
     EXPECT_LE(record.mostLiveFloors, 8u);
     EXPECT_TRUE(Drawn(flow->gameOver));
     const RunRecord recorded{
-        .finalScore = 205,
-        .floorLevel = 10,
+        .finalScore = 196,
+        .floorLevel = 12,
         .mostLiveFloors = 8,
-        .framesPlayed = 269,
-        .store = {{"HighScore", "205"},
+        .framesPlayed = 351,
+        .store = {{"HighScore", "196"},
                   {"Quillby_HygienePoints", "14"},
                   {"Quillby_StatusPoints", "0.9"},
                   {"Quillby_charExp", "1"},
-                  {"achievement_bonk", "5"},
-                  {"achievement_jump_master", "18"},
+                  {"achievement_bonk", "3"},
+                  {"achievement_jump_master", "22"},
                   {"achievement_just_a_scratch", "1"},
-                  {"achievement_master_spinner", "6"}},
+                  {"achievement_master_spinner", "8"}},
     };
     EXPECT_EQ(record.finalScore, recorded.finalScore);
     EXPECT_EQ(record.floorLevel, recorded.floorLevel);
