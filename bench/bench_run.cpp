@@ -1,11 +1,18 @@
 // The run's frame cost: one headless frame of a run with a full tower (eight live floors with their
-// contents) and the runner jumping, budget 100 µs; and drawing such a frame with the software renderer
-// at 540 x 960, budget 33 ms.
+// enemies, coins, power-ups and hazards) and the runner jumping, budget 100 µs, against a bare Box2D
+// world holding the same bodies stepped as often, measured in the same run; and drawing such a frame
+// with the software renderer at 540 x 960, budget 33 ms.
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "RunWorld.h"
 #include "pets/CharacterScript.h"
+#include "platform/Collider.h"
 #include "platform/DrawList.h"
+#include "platform/Rigidbody2D.h"
 #include "platform/WorldDrawer.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "run/MovingDeath.h"
@@ -49,6 +56,68 @@ void BM_RunFrame(benchmark::State& state) {
     state.counters["liveFloors"] = static_cast<double>(PlayAreaManager::i->liveFloors.size());
 }
 BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+/// The reference: the run world's colliders, as they stand after the warm-up, made directly in Box2D
+/// (each on a body of its kind, triggers as sensors) and stepped as many times a frame as the scene
+/// steps, with nothing of the game around them.
+class BareTower {
+public:
+    explicit BareTower(const Scene& scene) : world_(b2Vec2(kDefaultGravity.x, kDefaultGravity.y)) {
+        scene.ForEachObject([&](GameObject& object) {
+            if (!object.activeInHierarchy() || object.IsDestroyed()) return;
+            for (const auto& component : object.components()) {
+                const auto* collider = dynamic_cast<const Collider*>(component.get());
+                if (collider && collider->isActiveAndEnabled()) Add(*collider);
+            }
+        });
+    }
+    /// One frame: the physics steps a 1/30 s frame holds.
+    void Frame() {
+        accumulated_ += GameTime::kFrameSeconds;
+        while (accumulated_ >= GameTime::kFixedStep) {
+            world_.Step(GameTime::kFixedStep, Box2dPhysics::kVelocityIterations,
+                        Box2dPhysics::kPositionIterations);
+            accumulated_ -= GameTime::kFixedStep;
+        }
+    }
+    std::size_t BodyCount() const { return static_cast<std::size_t>(world_.GetBodyCount()); }
+
+private:
+    void Add(const Collider& collider) {
+        const Rigidbody2D* rigidbody = collider.attachedRigidbody();
+        b2BodyDef def;
+        const Vec2 at = collider.transform().position();
+        def.position.Set(at.x, at.y);
+        def.type = !rigidbody                                     ? b2_staticBody
+                   : rigidbody->bodyType() == BodyType::Kinematic ? b2_kinematicBody
+                                                                  : b2_dynamicBody;
+        def.gravityScale = rigidbody ? rigidbody->gravityScale() : 1.0f;
+        def.fixedRotation = rigidbody && rigidbody->fixedRotation();
+        const Vec2 scale = collider.transform().lossyScale();
+        const ColliderOutline& outline = collider.outline();
+        b2CircleShape circle;
+        circle.m_radius = outline.radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+        b2PolygonShape box;
+        box.SetAsBox(std::fabs(outline.size.x * scale.x) * 0.5f, std::fabs(outline.size.y * scale.y) * 0.5f);
+        b2FixtureDef fixture;
+        fixture.shape =
+            outline.kind == ColliderOutline::Kind::Circle ? static_cast<const b2Shape*>(&circle) : &box;
+        fixture.isSensor = collider.isTrigger();
+        fixture.density = collider.isTrigger() ? 0.0f : 1.0f;
+        world_.CreateBody(&def)->CreateFixture(&fixture);
+    }
+
+    b2World world_;
+    float accumulated_ = 0.0f;
+};
+
+void BM_BareBox2dTower(benchmark::State& state) {
+    RunWorld world;
+    BareTower tower(*world.scene);
+    for (auto _ : state) tower.Frame();
+    state.counters["bodies"] = static_cast<double>(tower.BodyCount());
+}
+BENCHMARK(BM_BareBox2dTower)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_DrawRunFrame(benchmark::State& state) {
     RunWorld world;

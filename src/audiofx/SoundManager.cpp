@@ -13,6 +13,8 @@
 #include "home/PoopScript.h"
 #include "pets/CharacterDataManager.h"
 #include "pets/CharacterInfoUIManager.h"
+#include "pickups/CoinScript.h"
+#include "pickups/PowerUpsCollectible.h"
 #include "platform/AudioPlayer.h"
 #include "platform/ClipBank.h"
 #include "platform/KeyValueStore.h"
@@ -43,8 +45,11 @@ void SoundManager::Awake() {
     // One subscription each, in this order; events of later systems join at their place in it.
     GameStateManager::OnStartMainMenu.Subscribe([this] { PlayMainBGM(); });
     GameStateManager::OnPlayArea.Subscribe([this] { PlayInGameBGM(); });
+    PowerUpsCollectible::OnPowerUp.Subscribe([this] { ChangeMusicPitch(); });
     CharacterPlayAreaAI::OnCharDamaged.Subscribe([this] { CharDamaged(); });
     CharacterPlayAreaAI::OnCharJump.Subscribe([this] { Jump(); });
+    CoinScript::OnCoinCollect.Subscribe([this] { CoinGet(); });
+    PowerUpsCollectible::OnPowerUp.Subscribe([this] { CoinGet(); });
     EnemyAI::OnEnemyDeath.Subscribe([this] { EnemyDeath(); });
     FeedingManager::OnFoodDrop.Subscribe([this] { FoodDrop(); });
     CharacterAI::OnCharEat.Subscribe([this] { CharEatFood(); });

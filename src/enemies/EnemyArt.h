@@ -52,7 +52,7 @@ public:
     static constexpr std::string_view kBodyPart = "Body";
     /// The thread's sprite: a thin strand, stretched to its length.
     static constexpr const char* kThreadSprite = "enemy/thread";
-    static constexpr float kThreadWidth = 0.08f;
+    static constexpr float kThreadWidth = 0.12f;
 
     static const EnemyLookSpec& Spec(EnemyLook look);
     /// "enemy/<look>/<sprite>".

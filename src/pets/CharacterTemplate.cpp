@@ -1,13 +1,17 @@
 #include "pets/CharacterTemplate.h"
 
+#include <algorithm>
 #include <string>
 
+#include "audiofx/spinScript.h"
 #include "home/CharacterAI.h"
 #include "home/HomeLifeSettings.h"
 #include "pets/CharacterScript.h"
 #include "pets/PetArt.h"
 #include "pets/PetCatalogue.h"
+#include "pets/PetLayout.h"
 #include "pets/PetVisualBuilder.h"
+#include "pickups/PickupArt.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/Rigidbody2D.h"
@@ -20,6 +24,48 @@ namespace {
 
 /// Space between the top of the pet and the foot of the mark over its head, in world units.
 constexpr float kMarkGap = 0.1f;
+/// The jump boost's sunglasses: as wide as this share of the head's radius, and as high as the eyes.
+constexpr float kShadesWidth = 1.3f;
+constexpr float kShadesAspect = 0.4f;
+constexpr float kShadesRise = 0.04f;
+/// The shield bubble round the whole pet, this much wider than the pet's larger side.
+constexpr float kShieldRoom = 1.35f;
+/// The bubble rolls: degrees a frame, clockwise in the runner's own frame.
+constexpr float kShieldRoll = -5.0f;
+/// Drawn over every part of the pet.
+constexpr int kGearOrder = 20;
+
+SpriteRenderer& Gear(GameObject& object, SpriteLibrary* sprites, const char* sprite, Vec2 size, int order) {
+    auto& renderer = object.AddComponent<SpriteRenderer>(sprites ? sprites->Find(sprite) : SpriteId{});
+    renderer.size = size;
+    renderer.sortingOrder = order;
+    object.SetActive(false);
+    return renderer;
+}
+
+/// What the run's power-ups put on the pet, hidden until they do: the boost's sunglasses on its face
+/// (turning and spinning with the head) and the shield's bubble round it.
+void AddRunGear(Scene& scene, const PetKind& kind, const PetVisual& visual, const BoundingBox& extent,
+                CharacterPlayAreaAI& run) {
+    SpriteLibrary* sprites = scene.services().sprites;
+    const PetLayout layout(kind.appearance);
+    if (visual.head) {
+        GameObject& shades = scene.CreateObject("SuperBoostShades", &visual.head->gameObject());
+        const float r = layout.headRadius();
+        shades.transform().SetLocalPosition(layout.faceCenter() + Vec2{0.0f, kShadesRise * r});
+        const float width = kShadesWidth * r;
+        Gear(shades, sprites, PickupArt::kShades, {width, width * kShadesAspect}, kGearOrder);
+        run.superBoostShades = &shades;
+    }
+    // Below the pet's look, in the same units as the pet's own extent.
+    GameObject& bubble = scene.CreateObject("ShieldBubble", visual.root);
+    bubble.transform().SetLocalPosition((extent.min + extent.max) * 0.5f);
+    const Vec2 size = extent.max - extent.min;
+    const float across = std::max(size.x, size.y) * kShieldRoom;
+    Gear(bubble, sprites, PickupArt::kShieldBubble, {across, across}, kGearOrder + 1);
+    bubble.AddComponent<spinScript>().speed = kShieldRoll;
+    run.shield = &bubble;
+}
 
 GameObject& Build(Scene& scene, GameObject* parent, const std::shared_ptr<const CharacterData>& data,
                   const PetKind& kind) {
@@ -60,6 +106,7 @@ GameObject& Build(Scene& scene, GameObject* parent, const std::shared_ptr<const 
     run.animator = visual.animator;
     run.runSpeedFactor = kind.runSpeed;
     run.jumpFactor = kind.jumpPower;
+    AddRunGear(scene, kind, visual, extent, run);
     stats.runBehaviour = &run;
 
     // The home behaviour too; the stats switch it on when the pet starts at home.

@@ -79,7 +79,9 @@ std::vector<std::string> PickupCatalogue::CoinNames() const {
 }
 
 std::vector<std::string> PickupCatalogue::PowerUpNames() {
-    return {std::begin(kPowerUpNames), std::end(kPowerUpNames)};
+    std::vector<std::string> names;
+    for (const auto& entry : kPowerUpNames) names.emplace_back(entry.second);
+    return names;
 }
 
 }  // namespace qb

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pickups/PowerUpType.h"
 #include "platform/ContentFile.h"
 
 namespace qb {
@@ -49,9 +50,6 @@ struct PowerUpTuning {
 class PickupCatalogue {
 public:
     static constexpr const char* kFile = "pickups.json";
-    /// The names floors give the four power-ups.
-    static constexpr std::string_view kPowerUpNames[] = {"magnet", "jumpBoost", "shield", "potion"};
-
     std::vector<CoinKind> coins;
     std::vector<CoinRow> coinRows;
     /// A coin's bob: its height (also the seconds from one bob to the next) and its seconds of movement.
@@ -68,6 +66,7 @@ public:
     const CoinRow* FindRow(std::string_view name) const;
     /// What floors may name as coins: every coin and every row.
     std::vector<std::string> CoinNames() const;
+    /// What floors may name as power-ups (kPowerUpNames).
     static std::vector<std::string> PowerUpNames();
 };
 

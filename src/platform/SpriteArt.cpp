@@ -161,7 +161,7 @@ void DrawSlab(Painter& p, const Body& body, float cornerRadius, float lip, const
 
 }  // namespace
 
-PixelImage SpriteArt::Coin(int size) {
+PixelImage SpriteArt::Coin(int size, const CoinTint& tint) {
     PixelImage image(size, size);
     if (image.empty()) return image;
     Painter p(image);
@@ -174,18 +174,17 @@ PixelImage SpriteArt::Coin(int size) {
     const Vec2 top = c - Vec2{0, r}, bottom = c + Vec2{0, r};
 
     // A bright rim around a face that dips in: the face's gradient runs the other way.
-    p.Fill(rim, Paint::Linear(top, bottom, Palette::kGoldLight, Palette::kGoldDeep));
+    p.Fill(rim, Paint::Linear(top, bottom, tint.light, tint.deep));
     p.InnerHighlight(rim, {0.0f, outline}, 1, Palette::kShine.WithAlpha(kRimShine));
-    p.Fill(face, Paint::Linear(top, bottom, Palette::kGoldDeep, Palette::kGold));
-    p.Stroke(face, outline * kCoinFaceRingShare, Palette::Darker(Palette::kGoldDeep, kCoinFaceRingTint));
+    p.Fill(face, Paint::Linear(top, bottom, tint.deep, tint.face));
+    p.Stroke(face, outline * kCoinFaceRingShare, Palette::Darker(tint.deep, kCoinFaceRingTint));
 
     // The paw stands out: shaded below right, lit above left.
     const float unit = r * kCoinPawScale;
     const float emboss = std::max(kMinEmboss, r * kCoinEmbossShare);
-    FillPaw(p, c + Vec2{emboss, emboss}, unit, Palette::Darker(Palette::kGoldDeep, kCoinEmbossShadeTint));
-    FillPaw(p, c - Vec2{emboss, emboss}, unit, Palette::Lighter(Palette::kGoldLight, kCoinEmbossLightTint));
-    FillPaw(p, c, unit,
-            Paint::Linear(c - Vec2{0, unit}, c + Vec2{0, unit}, Palette::kGoldLight, Palette::kGold));
+    FillPaw(p, c + Vec2{emboss, emboss}, unit, Palette::Darker(tint.deep, kCoinEmbossShadeTint));
+    FillPaw(p, c - Vec2{emboss, emboss}, unit, Palette::Lighter(tint.light, kCoinEmbossLightTint));
+    FillPaw(p, c, unit, Paint::Linear(c - Vec2{0, unit}, c + Vec2{0, unit}, tint.light, tint.face));
 
     const float rimMiddle = r * (1.0f + kCoinFaceShare) * 0.5f;
     const float rimBand = r * (1.0f - kCoinFaceShare);
@@ -193,7 +192,7 @@ PixelImage SpriteArt::Coin(int size) {
            Palette::kShine);
     p.Fill(Shape::Circle(c + Vec2::Rotate({rimMiddle, 0}, kGlintDotAngle), rimBand * kGlintDotRadius),
            Palette::kShine);
-    p.Stroke(rim, outline, Palette::kGoldInk);
+    p.Stroke(rim, outline, tint.ink);
     return image;
 }
 

@@ -7,12 +7,20 @@
 
 namespace qb {
 
+/// The colours of a coin: its lit rim, its face, the deep shade of both and its ink.
+struct CoinTint {
+    Color light = Palette::kGoldLight;
+    Color face = Palette::kGold;
+    Color deep = Palette::kGoldDeep;
+    Color ink = Palette::kGoldInk;
+};
+
 /// Each function draws a fresh image of the requested pixel size, the same pixels on every call.
 /// Sizes of 0 or less give an empty image. UI pieces leave a margin inside the image for their shadow.
 class SpriteArt {
 public:
     /// A gold coin: outlined rim, recessed face with an embossed paw, a glint on the rim.
-    static PixelImage Coin(int size);
+    static PixelImage Coin(int size, const CoinTint& tint = {});
     /// A fluffy cloud `width` wide and kCloudAspect × width tall.
     static PixelImage Cloud(int width);
     /// A soft white dot fading to transparent, for tinting in particle effects.

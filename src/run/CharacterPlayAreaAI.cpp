@@ -7,6 +7,7 @@
 #include "pets/CharacterScript.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
+#include "platform/Collider.h"
 #include "platform/Contact.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -286,7 +287,14 @@ Routine CharacterPlayAreaAI::Spin(float duration) {
     turned.SetLocalPosition(rest);
 }
 
+bool CharacterPlayAreaAI::IsOwnContact(const Contact& contact) const {
+    // Colliders of children without a body of their own (the coin magnet's reach) ride on the
+    // runner's body and report their contacts here too; only the runner's own collider counts.
+    return !contact.collider || &contact.collider->gameObject() == &gameObject();
+}
+
 void CharacterPlayAreaAI::OnTriggerBegin(const Contact& contact) {
+    if (!IsOwnContact(contact)) return;
     TouchTrigger(contact);
     if (!contact.other || !contact.other->CompareTag(RunLayers::kHazardsTag) || !charScript) return;
     const Hazards* hazard = contact.other->GetComponent<Hazards>();
@@ -298,7 +306,7 @@ void CharacterPlayAreaAI::OnTriggerBegin(const Contact& contact) {
 }
 
 void CharacterPlayAreaAI::OnTriggerPersist(const Contact& contact) {
-    TouchTrigger(contact);
+    if (IsOwnContact(contact)) TouchTrigger(contact);
 }
 
 void CharacterPlayAreaAI::TouchTrigger(const Contact& contact) {

@@ -145,6 +145,8 @@ private:
     void TimePowerUps(float step);
     void ReadJumpInput();
     void Jump();
+    /// A contact of the runner's own collider, not of one riding on its body.
+    bool IsOwnContact(const Contact& contact) const;
     /// A floor's landing trigger or the death line, touched in this step.
     void TouchTrigger(const Contact& contact);
     Routine JumpTimer();

@@ -12,17 +12,6 @@ using Value = ContentFile::Value;
 // The weighted draws add weights up in an int: the weights of one draw stay far below its range.
 constexpr std::int64_t kMostTotalWeight = 1'000'000;
 
-constexpr std::array<std::pair<ContentKind, std::string_view>, 8> kKindNames{{
-    {ContentKind::None, "none"},
-    {ContentKind::Spikes, "spikes"},
-    {ContentKind::Saw, "saw"},
-    {ContentKind::SeedPod, "seedPod"},
-    {ContentKind::MovingPlatform, "movingPlatform"},
-    {ContentKind::Enemy, "enemy"},
-    {ContentKind::Coin, "coin"},
-    {ContentKind::PowerUp, "powerUp"},
-}};
-
 float Positive(const Value& value) {
     const float number = value.Number();
     if (!(number > 0.0f)) value.Fail("expected a number above 0");

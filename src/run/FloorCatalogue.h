@@ -2,9 +2,11 @@
 // points with their weighted contents, the initial floor, the base pool and the floor sets.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ContentFile.h"
@@ -15,6 +17,18 @@ namespace qb {
 /// What a spawn point may place. Enemies, coins and power-ups are named kinds of their own
 /// catalogues; the hazards and the moving platform are the run's own.
 enum class ContentKind { None, Spikes, Saw, SeedPod, MovingPlatform, Enemy, Coin, PowerUp };
+
+/// The names floors give the kinds of content.
+inline constexpr std::array<std::pair<ContentKind, std::string_view>, 8> kKindNames{{
+    {ContentKind::None, "none"},
+    {ContentKind::Spikes, "spikes"},
+    {ContentKind::Saw, "saw"},
+    {ContentKind::SeedPod, "seedPod"},
+    {ContentKind::MovingPlatform, "movingPlatform"},
+    {ContentKind::Enemy, "enemy"},
+    {ContentKind::Coin, "coin"},
+    {ContentKind::PowerUp, "powerUp"},
+}};
 
 /// The named kinds the other catalogues offer, which a floor's contents may name.
 struct SpawnableNames {

@@ -53,10 +53,7 @@ struct Enemies : RunFixture {
         return *enemy->GetComponent<EnemyAI>();
     }
     /// A beetle straight ahead of the runner, on its floor.
-    EnemyAI& BeetleAhead() {
-        const float ahead = ai()->facingRight ? 3.0f : -3.0f;
-        return Place("beetle", {ahead, 0.85f});
-    }
+    EnemyAI& BeetleAhead() { return Place("beetle", {3.0f, 0.85f}); }
     /// The runner put above the enemy, falling.
     void DropOnto(const EnemyAI& enemy) {
         runner()->transform().SetPosition(enemy.transform().position() + Vec2{0.0f, 1.2f});

@@ -70,7 +70,8 @@ RunRecord PlayScriptedRun(RunFixture& run) {
           SaveKeys::PetKey(pet, SaveKeys::kStatusPointsSuffix),
           SaveKeys::PetKey(pet, SaveKeys::kHygienePointsSuffix), std::string("achievement_jump_master"),
           std::string("achievement_master_spinner"), std::string("achievement_just_a_scratch"),
-          std::string("achievement_bonk")}) {
+          std::string("achievement_bonk"), std::string(SaveKeys::kCoins),
+          std::string("achievement_shiny_collector")}) {
         record.store[key] = Show(run.store, key);
     }
     return record;
@@ -87,14 +88,16 @@ TEST_F(GoldenRun, TheScriptedRunClimbsAsRecorded) {
         .floorLevel = 12,
         .mostLiveFloors = 8,
         .framesPlayed = 351,
-        .store = {{"HighScore", "196"},
+        .store = {{"Coins", "12"},
+                  {"HighScore", "196"},
                   {"Quillby_HygienePoints", "14"},
                   {"Quillby_StatusPoints", "0.9"},
                   {"Quillby_charExp", "1"},
                   {"achievement_bonk", "3"},
                   {"achievement_jump_master", "22"},
                   {"achievement_just_a_scratch", "1"},
-                  {"achievement_master_spinner", "8"}},
+                  {"achievement_master_spinner", "8"},
+                  {"achievement_shiny_collector", "12"}},
     };
     EXPECT_EQ(record.finalScore, recorded.finalScore);
     EXPECT_EQ(record.floorLevel, recorded.floorLevel);

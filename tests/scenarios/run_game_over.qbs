@@ -21,6 +21,8 @@ expect-not objects Characters {"objects": [{"name": "Quillby"}]}
 expect-not get HighScore {"value": 0}
 expect get achievement_just_a_scratch {"value": 1}
 expect controls {"controls": [{"name": "reviveByCoinsButton", "label": "100", "usable": true}]}
+# The climb picks up coins on its way; the price is taken from a known balance.
+set Coins int 150
 press reviveByCoinsButton
 expect get Coins {"value": 50}
 expect state {"canvases": ["playAreaUI", "playAreaCharInfo"]}

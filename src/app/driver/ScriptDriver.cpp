@@ -398,7 +398,7 @@ std::string ScriptDriver::Spawn(const Args& args, json& result) {
     float dx = 0, dy = 0;
     if (args.words.size() != 3 || !ParseNumber(args.words[1], dx) || !ParseNumber(args.words[2], dy) ||
         !std::isfinite(dx) || !std::isfinite(dy)) {
-        return "spawn needs NAME DX DY, the offset from the runner in world units";
+        return "spawn needs NAME AHEAD UP, world units in front of the runner and above it";
     }
     auto& spawn = app_.session().spawnRunContent;
     if (!spawn) return "spawn needs the game scene";

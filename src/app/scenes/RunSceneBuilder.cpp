@@ -11,7 +11,10 @@
 #include "enemies/EnemyPrefabs.h"
 #include "pets/CharacterDataManager.h"
 #include "pets/CharacterScript.h"
+#include "pickups/PickupArt.h"
 #include "pickups/PickupCatalogue.h"
+#include "pickups/PickupPrefabs.h"
+#include "pickups/PowerUpsManager.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -71,6 +74,9 @@ constexpr std::string_view kPillSprite = "ui/button/cream";
 constexpr float kMargin = 40.0f;
 constexpr float kHudTop = 230.0f;  // below the coin display, which stays up in runs, and the best score
 constexpr Vec2 kHudSize{560.0f, 210.0f};
+constexpr float kChipTop = kHudTop + kHudSize.y + 14.0f;
+constexpr Vec2 kChipSize{120.0f, 134.0f};
+constexpr Vec2 kChipBar{86.0f, 14.0f};
 // The score between the coin display and the pause button, and the best under it, clear of both.
 constexpr Vec2 kScoreSize{200.0f, 120.0f};
 constexpr float kScoreTop = 40.0f;
@@ -85,6 +91,7 @@ constexpr TextStyle kHudName{44.0f, Palette::kInk, true};
 constexpr TextStyle kHudSmall{36.0f, Palette::kPanelInk, true};
 constexpr TextStyle kResultStyle{60.0f, Palette::kInk, true};
 constexpr TextStyle kPopupStyle{52.0f, Palette::kGoldLight, true, Palette::kInk.WithAlpha(0.85f), 5.0f};
+constexpr TextStyle kPowerUpNameStyle{88.0f, Palette::kGoldLight, true, Palette::kInk.WithAlpha(0.9f), 7.0f};
 
 /// The live floor whose walls span the height `y`.
 GameObject* FloorAt(Scene& scene, const PlayAreaManager& area, float y) {
@@ -103,7 +110,10 @@ GameObject* SpawnNear(Scene& scene, const std::map<std::string, ObjectTemplate>&
     const PlayAreaManager* area = PlayAreaManager::i;
     const GameObject* runner = area ? area->runner() : nullptr;
     const auto found = named.find(name);
-    const Vec2 at = runner ? runner->transform().position() + offset : Vec2{};
+    // Ahead is the way the runner faces.
+    const auto* ai = runner ? runner->GetComponent<CharacterPlayAreaAI>() : nullptr;
+    const Vec2 turned{ai && !ai->facingRight ? -offset.x : offset.x, offset.y};
+    const Vec2 at = runner ? runner->transform().position() + turned : Vec2{};
     GameObject* floor = runner ? FloorAt(scene, *area, at.y) : nullptr;
     if (!runner) {
         error = "spawn needs a run with a runner";
@@ -291,7 +301,7 @@ public:
                        "", kHudSmall);
         info.status->horizontal = TextAlign::Start;
 
-        // The power-ups line up under the status, each an icon with its time bar.
+        // The power-ups line up under the status, each a chip with its icon over its time bar.
         struct PowerUp {
             const char* name;
             const char* icon;
@@ -304,19 +314,50 @@ public:
             {"runHudBoost", RunArt::kBoostIcon, &info.superBoost, &info.superBoostDurationBar}};
         float x = kMargin;
         for (const PowerUp& p : powerUps) {
-            UiImage& icon = kit_.Image(
-                p.name, status, Place::At({0.0f, 0.0f}, {x, kHudTop + kHudSize.y + 16.0f}, {90.0f, 90.0f}),
-                p.icon);
-            icon.raycastTarget = false;
-            *p.iconField = &icon.gameObject();
-            GameObject& timer =
-                kit_.Box(std::string(p.name) + "Bar", status,
-                         {{0.0f, 0.0f}, {0.0f, 0.5f}, {x, kHudTop + kHudSize.y + 124.0f}, {90.0f, 14.0f}});
-            kit_.Backdrop(std::string(p.name) + "BarImage", timer, UiKit::kWhiteSprite, Palette::kGold)
+            const std::string name = p.name;
+            GameObject& chip = kit_.Box(name, status, Place::At({0.0f, 0.0f}, {x, kChipTop}, kChipSize));
+            kit_.Backdrop(name + "Background", chip, kPillSprite).raycastTarget = false;
+            kit_.Image(name + "Icon", chip, Place::At({0.5f, 0.0f}, {0.0f, 10.0f}, {84.0f, 84.0f}), p.icon)
                 .raycastTarget = false;
+            GameObject& track =
+                kit_.Box(name + "Track", chip, Place::At({0.5f, 1.0f}, {0.0f, -16.0f}, kChipBar));
+            kit_.Backdrop(name + "TrackImage", track, UiKit::kWhiteSprite, Palette::kBarTrack).raycastTarget =
+                false;
+            GameObject& timer =
+                kit_.Box(name + "Bar", track, {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, kChipBar});
+            kit_.Backdrop(name + "BarImage", timer, UiKit::kWhiteSprite, Palette::kGold).raycastTarget =
+                false;
+            *p.iconField = &chip;
             *p.barField = &timer;
-            x += 110.0f;
+            x += kChipSize.x + 14.0f;
         }
+    }
+
+    void PowerUps(PlayAreaManager& manager, const PickupCatalogue& pickups, const PickupPrefabs& prefabs) {
+        auto& powerUps = scene_.CreateObject("PowerUpsManager").AddComponent<PowerUpsManager>();
+        const SpriteLibrary* sprites = scene_.services().sprites;
+        auto sprite = [&](PowerUpType type) {
+            return sprites ? sprites->Find(PickupArt::PowerUpSprite(type)) : SpriteId{};
+        };
+        powerUps.MagnetSprite = sprite(PowerUpType::CoinMagnet);
+        powerUps.DashSprite = sprite(PowerUpType::DashUp);
+        powerUps.ShieldSprite = sprite(PowerUpType::Shield);
+        powerUps.PotionSprite = sprite(PowerUpType::Potion);
+        const PowerUpTuning& t = pickups.powerUps;
+        powerUps.powerUpInfoShowTime = t.infoShowTime;
+        powerUps.magnetDuration = t.magnetDuration;
+        powerUps.shieldDuration = t.shieldDuration;
+        powerUps.jumpBoostAmount = t.jumpBoostAmount;
+        powerUps.jumpBoostDuration = t.jumpBoostDuration;
+        powerUps.coinMagnetSensor = prefabs.MagnetSensor();
+
+        UiText& name = kit_.Text("powerUpInfo", flow_.playAreaUI->gameObject(),
+                                 Place::Centered({0.0f, -150.0f}, {960.0f, 150.0f}), "", kPowerUpNameStyle);
+        name.raycastTarget = false;
+        name.wrap = false;
+        name.gameObject().SetActive(false);
+        powerUps.powerUpInfo = &name;
+        manager.links.hidePowerUpInfo = [&powerUps] { powerUps.HidePowerUpInfoNow(); };
     }
 
     void GameOverScreen(PlayAreaManager& manager) {
@@ -411,25 +452,32 @@ RunSceneBuilder::Spawner RunSceneBuilder::Build(Scene& scene, GameStateManager& 
         physics->SetLayersCollide(RunLayers::kRunnerPassing, RunLayers::kGround, false);
     }
     const EnemyPrefabs enemyPrefabs(scene.services().sprites);
-    std::map<std::string, ObjectTemplate> named;
+    const PickupPrefabs pickupPrefabs(pickups, scene.services().sprites);
+    // The floor designs name enemies, coins and power-ups apart from one another, so one map holds them.
+    std::map<std::string, ObjectTemplate> named = pickupPrefabs.ByName();
     for (const EnemyKind& kind : enemies.kinds) named[kind.name] = enemyPrefabs.Make(kind);
-    // Coins and power-ups wait for their own templates: until then their spawn points place nothing.
     const RunPrefabs prefabs(tuning, scene.services().sprites,
-                             [&named](ContentKind, const std::string& name) {
-                                 const auto found = named.find(name);
-                                 return found == named.end() ? ObjectTemplate{} : found->second;
-                             });
+                             [&named](ContentKind, const std::string& name) { return named.at(name); });
     const TowerPool tower = prefabs.MakeTower(catalogue);
+    // The spawner places the hazards too, under the names the floors give them.
+    std::map<std::string, ObjectTemplate> spawnable = named;
+    for (const auto& [kind, name] : kKindNames) {
+        if (ObjectTemplate hazard =
+                kind < ContentKind::Enemy ? prefabs.MakeContent({kind}) : ObjectTemplate{})
+            spawnable[std::string(name)] = std::move(hazard);
+    }
     Builder builder(scene, flow, tuning);
     PlayAreaManager& manager = builder.PlayArea(tower, prefabs);
     builder.DeathLine();
     builder.CameraAndBackdrop();
     builder.Hud(manager);
+    builder.PowerUps(manager, pickups, pickupPrefabs);
     builder.GameOverScreen(manager);
     builder.Links(manager);
-    return [&scene, named = std::move(named)](const std::string& name, Vec2 offset, std::string& error) {
-        return SpawnNear(scene, named, name, offset, error);
-    };
+    return
+        [&scene, spawnable = std::move(spawnable)](const std::string& name, Vec2 offset, std::string& error) {
+            return SpawnNear(scene, spawnable, name, offset, error);
+        };
 }
 
 void RunSceneBuilder::DescribeState(nlohmann::json& state) {
@@ -444,6 +492,7 @@ void RunSceneBuilder::DescribeState(nlohmann::json& state) {
         if (const auto* ai = runner->GetComponent<CharacterPlayAreaAI>()) {
             run["invincible"] = !ai->canBeDamaged;
             run["extraJumps"] = ai->extraJumps;
+            run["facingRight"] = ai->facingRight;
             run["powerUps"] = {{"jumpBoost", ai->hasSuperBoostPowerUp},
                                {"shield", ai->hasShieldPowerUp},
                                {"magnet", ai->hasCoinMagnetPowerUp}};

@@ -20,8 +20,9 @@ class RunSceneBuilder {
 public:
     static constexpr const char* kReviveButton = "reviveByCoinsButton";
 
-    /// Places a named run content (an enemy kind) at an offset in world units from the runner, on the
-    /// floor there, and returns it; nullptr with `error` saying why when it cannot.
+    /// Places a named run content (an enemy kind, a coin or row of coins, a power-up, a hazard) at an
+    /// offset in world units from the runner (x ahead, the way it faces; y up), on the floor there,
+    /// and returns it; nullptr with `error` saying why when it cannot.
     using Spawner =
         std::function<GameObject*(const std::string& name, Vec2 offsetFromRunner, std::string& error)>;
 
@@ -30,7 +31,7 @@ public:
     /// its links. Returns the spawner of the run's contents, for the script driver and the tests.
     static Spawner Build(Scene& scene, GameStateManager& flow, const ContentPaths& content);
     /// Adds the run as the script driver's state shows it: the runner's position, hit points,
-    /// invincibility, jumps and power-ups, the floor, the score with its enemy bonus, the coins
+    /// invincibility, jumps, facing and power-ups, the floor, the score with its enemy bonus, the coins
     /// collected, the tower's size and the death line's height (nothing between runs).
     static void DescribeState(nlohmann::json& state);
 };
