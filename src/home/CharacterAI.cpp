@@ -13,6 +13,7 @@
 #include "home/HomeLifeSettings.h"
 #include "pets/CharacterInfoUIManager.h"
 #include "pets/CharacterScript.h"
+#include "pets/PetBounce.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
@@ -260,6 +261,7 @@ void CharacterAI::Eat(const Contact& contact) {
     if (CharacterInfoUIManager::i) CharacterInfoUIManager::i->UpdateMoodBar();
     if (FeedingManager::i)
         ParticleEffectsManager::PlayAt(FeedingManager::i->eatingEffects, transform().position());
+    if (auto* bounce = gameObject().GetComponent<PetBounce>()) bounce->Hop(PetBounce::kMealHop);
     OnCharEat.Raise();
 }
 

@@ -1,6 +1,9 @@
 #include "home/PoopScript.h"
 
+#include <string>
+
 #include "audiofx/ParticleEffectsManager.h"
+#include "audiofx/PopupTexts.h"
 #include "home/PoopManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -24,6 +27,7 @@ void PoopScript::Clean() {
     AddPoopCleaningReward(*services().store, kCleaningReward);
     if (CoinCounter::i) CoinCounter::i->UpdateCounter();
     if (ParticleEffectsManager::i) ParticleEffectsManager::i->PlaySmolPoof(transform().position());
+    if (PopupTexts::i) PopupTexts::i->Show(transform().position(), "+" + std::to_string(kCleaningReward));
     SetShown(false);
     OnPoopClean.Raise();
 }

@@ -7,6 +7,7 @@
 #include "home/CharacterAI.h"
 #include "home/HomeLifeSettings.h"
 #include "pets/CharacterScript.h"
+#include "pets/PetBounce.h"
 #include "pets/PetArt.h"
 #include "pets/PetCatalogue.h"
 #include "pets/PetLayout.h"
@@ -103,6 +104,7 @@ GameObject& Build(Scene& scene, GameObject* parent, const std::shared_ptr<const 
     run.tail = visual.tail;
     run.legs = visual.legs;
     run.look = &look;
+    root.AddComponent<PetBounce>().look = &look;
     run.animator = visual.animator;
     run.runSpeedFactor = kind.runSpeed;
     run.jumpFactor = kind.jumpPower;

@@ -1,6 +1,10 @@
 #include "platform/Button.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "platform/GameObject.h"
+#include "platform/Services.h"
 #include "platform/UiImage.h"
 #include "platform/UiText.h"
 
@@ -18,9 +22,20 @@ UiText* Button::label() const {
 bool Button::Click() {
     if (!IsUsable()) return false;
     // A copy: a handler may add, remove or replace handlers.
+    clickedAt_ = services().time.unscaledTime;
     const std::vector<std::function<void()>> handlers = onClick;
     for (const auto& handler : handlers) handler();
     return true;
+}
+
+float Button::FeedbackScale(bool held) const {
+    if (held) return kPressedScale;
+    if (!clickedAt_) return 1.0f;
+    const float t = static_cast<float>(services().time.unscaledTime - *clickedAt_) / kClickSpringSeconds;
+    if (t < 0.0f || t >= 1.0f) return 1.0f;
+    // From the pressed scale past 1 and back, settling as it goes.
+    const float fade = (1.0f - t) * (1.0f - t);
+    return 1.0f - (1.0f - kPressedScale) * fade * std::cos(3.0f * std::numbers::pi_v<float> * t);
 }
 
 std::string Button::LabelText() const {

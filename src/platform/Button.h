@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,15 @@ class UiImage;
 class UiText;
 
 /// A tap clicks the button when it is released over the button it was pressed on. While it is
-/// held the button draws slightly smaller; when it is not interactable its image draws at half
-/// alpha and its label at 0.7 alpha.
+/// held the button draws slightly smaller, and a click makes it spring back with a little wobble,
+/// so even a press and release within one frame shows; when it is not interactable its image
+/// draws at half alpha and its label at 0.7 alpha.
 class Button : public UiControl {
 public:
-    /// Drawn scale of a button while the finger holds it.
-    static constexpr float kPressedScale = 0.95f;
+    /// Drawn scale of a button while the finger holds it, and where the spring after a click starts.
+    static constexpr float kPressedScale = 0.9f;
+    /// Unscaled seconds of the spring after a click.
+    static constexpr float kClickSpringSeconds = 0.25f;
 
     /// Called in order on each click.
     std::vector<std::function<void()>> onClick;
@@ -31,9 +35,14 @@ public:
     /// Runs the click handlers, as a tap does. Refused (returns false, runs nothing) when the
     /// button is not usable: hidden, inactive or not interactable.
     bool Click();
+    /// The drawn scale: pressed while `held`, springing back for a moment after a click, else 1.
+    float FeedbackScale(bool held) const;
 
     ControlKind kind() const override { return ControlKind::Button; }
     std::string LabelText() const override;
+
+private:
+    std::optional<double> clickedAt_;  ///< unscaled time of the last click
 };
 
 }  // namespace qb

@@ -25,7 +25,7 @@ UiPlacement UiRect::Root() {
     return {{{0.0f, 0.0f}, Input::kReferenceSize}, {1.0f, 1.0f}, {}};
 }
 
-UiPlacement UiRect::Place(const GameObject& object, const UiPlacement& parent, float extraScale) {
+UiPlacement UiRect::Place(const GameObject& object, const UiPlacement& parent, float extraScale, Vec2 extraOffset) {
     if (object.GetComponent<Canvas>()) return Root();
     UiPlacement placed = parent;
     Vec2 pivotPoint = parent.layout.center();
@@ -34,7 +34,8 @@ UiPlacement UiRect::Place(const GameObject& object, const UiPlacement& parent, f
         const Vec2 anchorLow = area.position + Vec2::Scale(rect->anchorMin, area.size);
         const Vec2 anchorHigh = area.position + Vec2::Scale(rect->anchorMax, area.size);
         const Vec2 size = anchorHigh - anchorLow + rect->sizeDelta;
-        pivotPoint = anchorLow + Vec2::Scale(rect->pivot, anchorHigh - anchorLow) + rect->anchoredPosition;
+        pivotPoint = anchorLow + Vec2::Scale(rect->pivot, anchorHigh - anchorLow) + rect->anchoredPosition +
+                     extraOffset;
         placed.layout = {pivotPoint - Vec2::Scale(rect->pivot, size), size};
     }
     // Scaling about the pivot, then mapping as the parent does.

@@ -61,8 +61,10 @@ public:
     ScreenRect RectOnScreen() const { return PlacementOf(gameObject()).Screen(); }
 
     /// Places an object within its parent's placement; `extraScale` multiplies its own scale
-    /// (the press feedback of buttons).
-    static UiPlacement Place(const GameObject& object, const UiPlacement& parent, float extraScale = 1.0f);
+    /// (the press feedback of buttons) and `extraOffset` moves it, in its parent's pixels (a panel
+    /// coming and going).
+    static UiPlacement Place(const GameObject& object, const UiPlacement& parent, float extraScale = 1.0f,
+                             Vec2 extraOffset = {});
     /// Places an object by walking up to its canvas (or the top of its hierarchy).
     static UiPlacement PlacementOf(const GameObject& object);
     /// The whole reference screen, where canvases start.

@@ -13,6 +13,7 @@
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
+#include "platform/UiTransition.h"
 
 namespace qb {
 namespace {
@@ -127,39 +128,51 @@ void UiSystem::Detach() {
 }
 
 template <class Visit>
-void UiSystem::WalkShown(Visit&& visit, ObjectId pressed) const {
+void UiSystem::WalkShown(Visit&& visit, ObjectId pressed, bool drawing) const {
     if (!scene_) return;
     std::vector<std::pair<int, GameObject*>> canvases;
     scene_->ForEachObject([&](GameObject& object) {
         const auto* canvas = object.GetComponent<Canvas>();
-        if (canvas && canvas->IsDrawn()) canvases.emplace_back(canvas->sortingOrder, &object);
+        if (!canvas) return;
+        const auto* transition = object.GetComponent<UiTransition>();
+        const bool fadingOut = drawing && transition && transition->IsClosing() && object.activeInHierarchy();
+        if (canvas->IsDrawn() || fadingOut) canvases.emplace_back(canvas->sortingOrder, &object);
     });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [order, canvas] : canvases) {
+    for (const std::pair<int, GameObject*>& entry : canvases) {
+        GameObject& canvas = *entry.second;
         const UiPlacement root = UiRect::Root();
-        visit(*canvas, root);
-        WalkBelow(*canvas, root, pressed, visit);
+        const UiTransition* transition = drawing ? canvas.GetComponent<UiTransition>() : nullptr;
+        const float alpha = transition ? transition->Alpha() : 1.0f;
+        visit(canvas, root, alpha);
+        WalkBelow(canvas, root, pressed, transition, drawing, alpha, visit);
     }
 }
 
 template <class Visit>
 void UiSystem::WalkBelow(GameObject& object, const UiPlacement& placement, ObjectId pressed,
-                         Visit& visit) const {
+                         const UiTransition* transition, bool drawing, float alpha, Visit& visit) const {
     for (Transform* childTransform : object.transform().children()) {
         GameObject& child = childTransform->gameObject();
         // A canvas below is a screen of its own, drawn in its own turn.
         if (!child.activeInHierarchy() || child.GetComponent<Canvas>()) continue;
-        const float feedback = child.id() == pressed ? Button::kPressedScale : 1.0f;
-        const UiPlacement childPlacement = UiRect::Place(child, placement, feedback);
-        visit(child, childPlacement);
-        WalkBelow(child, childPlacement, pressed, visit);
+        const auto* button = child.GetComponent<Button>();
+        float scale = button && drawing ? button->FeedbackScale(child.id() == pressed) : 1.0f;
+        Vec2 offset;
+        if (transition && transition->IsPanel(child)) {
+            scale *= transition->PanelScale();
+            offset = transition->PanelOffset();
+        }
+        const UiPlacement childPlacement = UiRect::Place(child, placement, scale, offset);
+        visit(child, childPlacement, alpha);
+        WalkBelow(child, childPlacement, pressed, transition, drawing, alpha, visit);
     }
 }
 
 GameObject* UiSystem::TopmostAt(Vec2 point) const {
     GameObject* topmost = nullptr;
-    WalkShown([&](GameObject& object, const UiPlacement& placement) {
+    WalkShown([&](GameObject& object, const UiPlacement& placement, float) {
         if (IsHitTarget(object) && placement.Screen().Contains(point)) topmost = &object;
     });
     return topmost;
@@ -183,22 +196,27 @@ InputField* UiSystem::FocusedField() const {
 void UiSystem::FillDrawList(DrawList& list) const {
     const ObjectId pressed = held_ ? held_->button : ObjectId{};
     WalkShown(
-        [&](GameObject& object, const UiPlacement& placement) {
+        [&](GameObject& object, const UiPlacement& placement, float alpha) {
             const auto* control = object.GetComponent<UiControl>();
             const bool unusableLook = control && !control->interactable();
             if (const auto* image = object.GetComponent<UiImage>(); IsLive(image) && image->sprite) {
                 SpriteDraw draw = ImageDraw(*image, placement, sprites_);
                 if (unusableLook) draw.tint.a *= UiControl::kUnusableImageAlpha;
+                draw.tint.a *= alpha;
                 list.Add(draw);
             }
             if (const auto* text = object.GetComponent<UiText>(); IsLive(text) && !text->text.empty()) {
-                list.Add(LabelDraw(*text, placement));
+                TextDraw draw = LabelDraw(*text, placement);
+                draw.alpha *= alpha;
+                list.Add(draw);
             }
             if (const auto* field = object.GetComponent<InputField>(); IsLive(field)) {
-                list.Add(FieldDraw(*field, placement));
+                TextDraw draw = FieldDraw(*field, placement);
+                draw.alpha *= alpha;
+                list.Add(draw);
             }
         },
-        pressed);
+        pressed, true);
 }
 
 UiControl* UiSystem::FindControl(std::string_view name) const {
@@ -220,7 +238,7 @@ UiControl* UiSystem::FindControl(std::string_view name) const {
 
 std::vector<ControlInfo> UiSystem::ShownControls() const {
     std::vector<ControlInfo> controls;
-    WalkShown([&](GameObject& object, const UiPlacement&) {
+    WalkShown([&](GameObject& object, const UiPlacement&, float) {
         if (const UiControl* control = object.GetComponent<UiControl>(); IsLive(control)) {
             controls.push_back({object.name(), control->LabelText(), control->kind(), control->IsUsable()});
         }

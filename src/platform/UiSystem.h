@@ -18,6 +18,7 @@ class GameObject;
 class InputField;
 class Scene;
 class SpriteLibrary;
+class UiTransition;
 struct UiPlacement;
 
 /// A control as the script driver lists it.
@@ -71,12 +72,16 @@ private:
         int fingerId = 0;
     };
 
-    /// Calls visit(object, placement) for every active object on a shown canvas, in drawing
-    /// order; the object `pressed` is placed at the press-feedback scale.
+    /// Calls visit(object, placement, alpha) for every active object on a shown canvas, in drawing
+    /// order. Taps are found on the settled layout, so a tap lands where a control is going even
+    /// while it still moves; `drawing` adds the motion: buttons at their press feedback (the held
+    /// one `pressed`), panels where their canvas's transition has them, and the canvases still
+    /// fading out after being hidden.
     template <class Visit>
-    void WalkShown(Visit&& visit, ObjectId pressed = {}) const;
+    void WalkShown(Visit&& visit, ObjectId pressed = {}, bool drawing = false) const;
     template <class Visit>
-    void WalkBelow(GameObject& object, const UiPlacement& placement, ObjectId pressed, Visit& visit) const;
+    void WalkBelow(GameObject& object, const UiPlacement& placement, ObjectId pressed,
+                   const UiTransition* transition, bool drawing, float alpha, Visit& visit) const;
     GameObject* TopmostAt(Vec2 point) const;
     UiControl* ControlAt(Vec2 point) const;
     InputField* FocusedField() const;

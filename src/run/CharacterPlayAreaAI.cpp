@@ -348,6 +348,22 @@ void CharacterPlayAreaAI::StartInvincibility(float time) {
     scene().routines().Start(Invincibility(time), gameObject().id());
 }
 
+void CharacterPlayAreaAI::StartReviveInvincibility(float time) {
+    canBeDamaged = false;
+    scene().routines().Start(ReviveShimmer(time), gameObject().id());
+}
+
+Routine CharacterPlayAreaAI::ReviveShimmer(float time) {
+    bool gold = true;
+    for (float left = time; left > 0.0f; left -= kReviveShimmerSeconds) {
+        ApplyTint(gold ? kReviveTint : kNormalTint);
+        gold = !gold;
+        co_await WaitSeconds(std::fmin(left, kReviveShimmerSeconds));
+    }
+    canBeDamaged = true;
+    ResetSpriteRenderer();
+}
+
 Routine CharacterPlayAreaAI::Invincibility(float time) {
     co_await WaitSeconds(time);
     canBeDamaged = true;

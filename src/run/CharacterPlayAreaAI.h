@@ -38,6 +38,9 @@ public:
     static constexpr Color kHurtTint{1.0f, 0.5f, 0.5f, 1.0f};
     static constexpr Color kJumpBoostTint{0.5f, 0.8f, 1.0f, 0.7f};
     static constexpr Color kNormalTint{1.0f, 1.0f, 1.0f, 1.0f};
+    /// A revived runner shimmers between this gold and its own colours while it cannot be hurt.
+    static constexpr Color kReviveTint{1.0f, 0.86f, 0.4f, 1.0f};
+    static constexpr float kReviveShimmerSeconds = 0.15f;
     /// Force factors of an ordinary jump and of the last jump of a series (which spins).
     static constexpr float kJumpFactor = 1.2f;
     static constexpr float kLastJumpFactor = 1.3f;
@@ -125,6 +128,8 @@ public:
     /// Invincible for `time` seconds, then the normal tint.
     Routine Invincibility(float time);
     void StartInvincibility(float time);
+    /// Invincible for `time` seconds after a revive, shimmering gold the while.
+    void StartReviveInvincibility(float time);
     void ResetSpriteRenderer();
     void ApplyTint(const Color& tint);
 
@@ -150,6 +155,7 @@ private:
     /// A floor's landing trigger or the death line, touched in this step.
     void TouchTrigger(const Contact& contact);
     Routine JumpTimer();
+    Routine ReviveShimmer(float time);
     int runLayer_ = 0;
     Routine Spin(float duration);
     /// The runner's x scale sign turns it; the magnitude is its size.

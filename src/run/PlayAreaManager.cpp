@@ -272,9 +272,7 @@ void PlayAreaManager::Respawn() {
     ChangeBackyardExp(-1, altitude);
 
     if (auto* run = made->GetComponent<CharacterPlayAreaAI>()) {
-        run->canBeDamaged = false;
-        run->ApplyTint(CharacterPlayAreaAI::kHurtTint);
-        run->StartInvincibility(run->respawnInvincibilityTime);
+        run->StartReviveInvincibility(run->respawnInvincibilityTime);
     }
     if (MovingDeath* death = MovingDeath::i) {
         death->transform().SetPosition({0.0f, made->transform().position().y - death->maxDistanceFromPlayer});

@@ -1,9 +1,11 @@
 #include "wallet/CoinCounter.h"
 
+#include <cmath>
 #include <string>
 
 #include "decoration/DecorationUIManager.h"
 #include "platform/Button.h"
+#include "platform/Ease.h"
 #include "platform/GameObject.h"
 #include "platform/Services.h"
 #include "platform/UiText.h"
@@ -24,6 +26,7 @@ void CoinCounter::Awake() {
 void CoinCounter::Start() {
     if (!devMode) return;
     AddDeveloperTopUp(*services().store, CoinsAmountOnDevMode);
+    drawn_ = false;
     UpdateCounter();
 }
 
@@ -32,7 +35,33 @@ void CoinCounter::OnDestroy() {
 }
 
 void CoinCounter::UpdateCounter() {
-    if (counter) counter->text = std::to_string(CoinBalance(*services().store));
+    const std::int64_t balance = CoinBalance(*services().store);
+    target_ = balance;
+    if (!drawn_ || balance < shown_) {
+        drawn_ = true;
+        elapsed_ = kCountUpSeconds;
+        Show(balance);
+        return;
+    }
+    if (balance == shown_) return;
+    from_ = shown_;
+    elapsed_ = 0.0f;
+}
+
+void CoinCounter::Update() {
+    if (elapsed_ >= kCountUpSeconds) return;
+    elapsed_ = std::fmin(elapsed_ + services().time.unscaledDeltaTime, kCountUpSeconds);
+    const float t = elapsed_ / kCountUpSeconds;
+    const double eased = Evaluate(Ease::OutCubic, t);
+    Show(from_ + static_cast<std::int64_t>(std::ceil(static_cast<double>(target_ - from_) * eased)));
+    const float bounce = 1.0f + kBounceScale * (1.0f - t) * (1.0f - t);
+    transform().SetLocalScale({bounce, bounce});
+}
+
+void CoinCounter::Show(std::int64_t value) {
+    shown_ = value;
+    if (counter) counter->text = std::to_string(value);
+    if (elapsed_ >= kCountUpSeconds) transform().SetLocalScale({1.0f, 1.0f});
 }
 
 void CoinCounter::HideAddCoin() {

@@ -81,6 +81,8 @@ TEST_F(FoodFixture, BuyingSpendsThePriceThroughTheClampAndAddsOne) {
         EXPECT_EQ(food.foodAmount, c.owned);
         EXPECT_TRUE(Listed(data(), food)) << "a bought food is offered for feeding at once";
         EXPECT_EQ(Row(0).inventoryText->text, "x" + std::to_string(c.owned));
+        // The coins were set behind the counter's back, so it may count up to the balance first.
+        Frames(static_cast<int>(CoinCounter::kCountUpSeconds / GameTime::kFrameSeconds) + 1);
         EXPECT_EQ(CoinCounter::i->counter->text, std::to_string(left));
         EXPECT_EQ(calls, (std::vector<std::string>{"updateCurFood", "updateFeedingUI", "OnBuyFood"}));
     }

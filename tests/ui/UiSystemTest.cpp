@@ -2,6 +2,10 @@
 
 #include "UiFixture.h"
 #include "platform/SpriteLibrary.h"
+#include "platform/UiTransition.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace qb::test {
 namespace {
@@ -156,9 +160,74 @@ TEST(UiSystem, HeldButtonDrawsSlightlySmaller) {
     EXPECT_FLOAT_EQ(FindSprite(f.Draw())->sprite.size.x, fullWidth * Button::kPressedScale);
     EXPECT_FLOAT_EQ(FindText(f.Draw(), "Play")->text.fontSize, 48.0f * Button::kPressedScale);
     f.services.input.FingerUp(0, kOnButton);
-    f.Frames(1);
+    f.Frames(static_cast<int>(Button::kClickSpringSeconds / GameTime::kFrameSeconds) + 2);
     EXPECT_FLOAT_EQ(FindSprite(f.Draw())->sprite.size.x, fullWidth);
     EXPECT_EQ(f.button.transform().localScale(), (Vec2{1, 1}));
+}
+
+TEST(UiSystem, AClickWithinOneFrameStillShowsTheButtonSpringBack) {
+    OneButton f;
+    const float fullWidth = FindSprite(f.Draw())->sprite.size.x;
+    ASSERT_TRUE(f.button.Click());
+    // Pressed-small at the click, then past its size and back; the tap area never moves.
+    std::vector<float> widths;
+    for (int frame = 0; frame * GameTime::kFrameSeconds < Button::kClickSpringSeconds; ++frame) {
+        widths.push_back(FindSprite(f.Draw())->sprite.size.x);
+        EXPECT_TRUE(f.ui.IsOverInterface(kButtonRect.position));
+        f.Frames(1);
+    }
+    EXPECT_FLOAT_EQ(widths.front(), fullWidth * Button::kPressedScale);
+    EXPECT_GT(*std::max_element(widths.begin(), widths.end()), fullWidth);
+    EXPECT_FLOAT_EQ(FindSprite(f.Draw())->sprite.size.x, fullWidth);
+}
+
+/// A menu canvas whose panel pops, over a bare one.
+struct PoppingMenu : OneButton {
+    UiTransition& transition = canvas.gameObject().AddComponent<UiTransition>();
+    PoppingMenu() {
+        transition.SetPanel(button.gameObject());
+        Frames(1);  // the first state seen is settled
+    }
+    float DrawnAlpha() const { return FindSprite(Draw())->sprite.tint.a; }
+    float DrawnWidth() const { return FindSprite(Draw())->sprite.size.x; }
+};
+
+TEST(UiSystem, AShownMenuPopsInButTakesTapsAtOnce) {
+    PoppingMenu f;
+    const float fullWidth = f.DrawnWidth();
+    f.canvas.SetShown(false);
+    f.Frames(static_cast<int>(UiTransition::kOutSeconds / GameTime::kFrameSeconds) + 2);
+    f.canvas.SetShown(true);
+    f.Frames(1);
+    EXPECT_LT(f.DrawnAlpha(), 1.0f);
+    EXPECT_LT(f.DrawnWidth(), fullWidth);
+    // The tap lands on the settled button, in the very frame it shows.
+    f.Tap(kButtonRect.position + Vec2{2, 2});
+    EXPECT_EQ(f.clicks, 1);
+    f.Frames(static_cast<int>(UiTransition::kInSeconds / GameTime::kFrameSeconds) + 1);
+    EXPECT_FLOAT_EQ(f.DrawnAlpha(), 1.0f);
+}
+
+TEST(UiSystem, AHiddenMenuFadesOutWithoutTakingTapsThenIsGone) {
+    PoppingMenu f;
+    f.canvas.SetShown(false);
+    f.Frames(2);
+    ASSERT_NE(FindSprite(f.Draw()), nullptr);
+    EXPECT_LT(f.DrawnAlpha(), 1.0f);
+    EXPECT_FALSE(f.ui.IsOverInterface(kOnButton));
+    EXPECT_TRUE(f.ui.ShownControls().empty());
+    f.Tap(kOnButton);
+    EXPECT_EQ(f.clicks, 0);
+    f.Frames(static_cast<int>(UiTransition::kOutSeconds / GameTime::kFrameSeconds) + 1);
+    EXPECT_EQ(FindSprite(f.Draw()), nullptr);
+}
+
+TEST(UiSystem, AMenuSeenFirstIsSettledAndAnUnchangedOneNeverMoves) {
+    PoppingMenu f;
+    const float fullWidth = f.DrawnWidth();
+    f.Frames(10);
+    EXPECT_FLOAT_EQ(f.DrawnAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(f.DrawnWidth(), fullWidth);
 }
 
 TEST(UiSystem, HiddenCanvasKeepsItsContentsButTakesNoTapsOrPresses) {

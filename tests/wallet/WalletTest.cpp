@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -15,6 +16,8 @@
 
 namespace qb {
 namespace {
+
+constexpr int kCountUpFrames = static_cast<int>(CoinCounter::kCountUpSeconds / GameTime::kFrameSeconds) + 2;
 
 struct WalletFixture : ::testing::Test {
     MemoryStore store;
@@ -67,8 +70,37 @@ TEST_F(WalletFixture, TheCounterShowsTheStoredBalanceAsPlainDigits) {
         store.DeleteAll();
         if (c.stored) store.Set("Coins", *c.stored);
         counter.UpdateCounter();
+        Frames(kCountUpFrames);
         EXPECT_EQ(counter.counter->text, c.shown);
     }
+}
+
+TEST_F(WalletFixture, AGainCountsUpToTheBalanceWhileASpendShowsAtOnce) {
+    store.SetInt("Coins", 100);
+    CoinCounter& counter = MakeCounter();
+    EXPECT_EQ(counter.counter->text, "100");
+
+    store.SetInt("Coins", 400);
+    counter.UpdateCounter();
+    EXPECT_EQ(counter.counter->text, "100");
+    Frames(3);
+    const int midway = std::stoi(counter.counter->text);
+    EXPECT_GT(midway, 100);
+    EXPECT_LT(midway, 400);
+    EXPECT_GT(counter.transform().localScale().x, 1.0f);
+    Frames(kCountUpFrames);
+    EXPECT_EQ(counter.counter->text, "400");
+    EXPECT_EQ(counter.transform().localScale().x, 1.0f);
+
+    // Spending in the middle of a count up shows the new balance at once and stops counting.
+    store.SetInt("Coins", 900);
+    counter.UpdateCounter();
+    Frames(2);
+    store.SetInt("Coins", 50);
+    counter.UpdateCounter();
+    EXPECT_EQ(counter.counter->text, "50");
+    Frames(kCountUpFrames);
+    EXPECT_EQ(counter.counter->text, "50");
 }
 
 TEST_F(WalletFixture, TheAddCoinButtonHidesForRunsAndReturnsAtHome) {

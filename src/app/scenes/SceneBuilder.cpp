@@ -2,6 +2,7 @@
 
 #include "app/scenes/DecorationSceneBuilder.h"
 #include "app/demo/DemoScene.h"
+#include "app/scenes/FeelSceneBuilder.h"
 #include "app/scenes/FoodSceneBuilder.h"
 #include "app/GameSession.h"
 #include "app/scenes/HomeLifeSceneBuilder.h"
@@ -66,6 +67,7 @@ void SceneBuilder::BuildGame(GameSession& session) {
     FoodSceneBuilder::Build(scene, flow, content);
     session.spawnRunContent = RunSceneBuilder::Build(scene, flow, content);
     HomeLifeSceneBuilder::Build(scene, flow, content);
+    FeelSceneBuilder::Build(scene, flow);
 
     session.describeState = [&scene, id = flow.gameObject().id()](nlohmann::json& state) {
         const GameObject* owner = scene.Resolve(id);

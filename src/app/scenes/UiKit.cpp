@@ -9,6 +9,7 @@
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
+#include "platform/UiTransition.h"
 
 namespace qb {
 namespace {
@@ -174,6 +175,13 @@ Button& UiKit::IconButton(const std::string& name, GameObject& parent, const Pla
 GameObject& UiKit::Panel(const std::string& name, GameObject& parent, const Place& place, std::string title) {
     GameObject& panel = Box(name, parent, place);
     AddImage(panel, kPanelSprite, Color::White());
+    // A panel that is its screen's own comes and goes with it: a sheet along the bottom edge
+    // slides, any other pops.
+    if (parent.GetComponent<Canvas>() && !parent.GetComponent<UiTransition>()) {
+        UiTransition& transition = parent.AddComponent<UiTransition>();
+        transition.style = place.anchor.y >= 1.0f ? UiTransition::Style::Slide : UiTransition::Style::Pop;
+        transition.SetPanel(panel);
+    }
     if (!title.empty()) {
         GameObject& ribbon = Box(name + "Ribbon", panel,
                                  {{0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 0.0f},

@@ -83,7 +83,8 @@ public:
     /// A round button holding an icon, with an optional caption under it.
     Button& IconButton(const std::string& name, GameObject& parent, const Place& place, IconArt::Icon icon, Face face,
                        std::string caption = {});
-    /// A cream panel with its title on a ribbon across the top edge.
+    /// A cream panel with its title on a ribbon across the top edge. Placed straight on a canvas, it
+    /// pops in and out with it (slides, when it sits on the bottom edge).
     GameObject& Panel(const std::string& name, GameObject& parent, const Place& place, std::string title);
     /// An image filling the parent, stretched to it.
     UiImage& Backdrop(const std::string& name, GameObject& parent, std::string_view sprite,
