@@ -39,6 +39,18 @@ constexpr float kGameOverButtonLift = 60.0f;
 constexpr float kGameOverButtonHalfGap = 195.0f;
 constexpr TextStyle kBadgeStyle{58.0f, Palette::kGoldLight, true, Palette::kInk.WithAlpha(0.9f), 6.0f};
 
+struct BurstScale {
+    int count;
+    float direction, spread;
+    float minSpeed, maxSpeed, gravity;
+    float startSize, endSize;
+    float minLifetime, maxLifetime;
+    int sortingLayer;
+};
+// Dust kicked out to both sides of a landing, and the stars a runner pops into at the end.
+constexpr BurstScale kDust{7, 90.0f, 170.0f, 3.0f, 7.0f, 4.0f, 1.4f, 2.4f, 0.3f, 0.5f, RunDrawLayers::kPickups};
+constexpr BurstScale kEndBurst{26, 90.0f, 360.0f, 10.0f, 22.0f, 14.0f, 2.2f, 0.6f, 0.6f, 1.0f, RunDrawLayers::kGoo + 1};
+
 struct Cloud {
     float top;
     float width;
@@ -81,31 +93,8 @@ public:
         if (!flow_.playArea) return;
         GameObject& object = scene_.CreateObject("RunnerFeedback", flow_.playArea);
         RunnerFeedback& feedback = object.AddComponent<RunnerFeedback>();
-        const SpriteLibrary* sprites = scene_.services().sprites;
-        feedback.dust = &Burst("runnerDust", object, EffectArt::StylePoof);
-        feedback.dust->count = 7;
-        feedback.dust->direction = 90.0f;
-        feedback.dust->spread = 170.0f;
-        feedback.dust->minSpeed = 3.0f;
-        feedback.dust->maxSpeed = 7.0f;
-        feedback.dust->gravity = 4.0f;
-        feedback.dust->startSize = 1.4f;
-        feedback.dust->endSize = 2.4f;
-        feedback.dust->minLifetime = 0.3f;
-        feedback.dust->maxLifetime = 0.5f;
-        feedback.dust->sortingLayer = RunDrawLayers::kPickups;
-
-        feedback.deathBurst = &Burst("runnerEndBurst", object, EffectArt::StyleHit);
-        feedback.deathBurst->count = 26;
-        feedback.deathBurst->minSpeed = 10.0f;
-        feedback.deathBurst->maxSpeed = 22.0f;
-        feedback.deathBurst->gravity = 14.0f;
-        feedback.deathBurst->startSize = 2.2f;
-        feedback.deathBurst->endSize = 0.6f;
-        feedback.deathBurst->minLifetime = 0.6f;
-        feedback.deathBurst->maxLifetime = 1.0f;
-        feedback.deathBurst->sortingLayer = RunDrawLayers::kGoo + 1;
-        if (sprites) feedback.deathBurst->sprite = sprites->Find(EffectArt::kStarSprite);
+        feedback.dust = &Burst("runnerDust", object, EffectArt::StylePoof, kDust);
+        feedback.deathBurst = &Burst("runnerEndBurst", object, EffectArt::StyleHit, kEndBurst);
     }
 
     void DangerGlow() {
@@ -167,9 +156,22 @@ public:
     }
 
 private:
-    ParticleBurst& Burst(const char* name, GameObject& parent, void (*style)(ParticleBurst&, const SpriteLibrary*)) {
+    /// A shared effect's look, thrown at a run's scale.
+    ParticleBurst& Burst(const char* name, GameObject& parent, void (*style)(ParticleBurst&, const SpriteLibrary*),
+                         const BurstScale& scale) {
         ParticleBurst& burst = scene_.CreateObject(name, &parent).AddComponent<ParticleBurst>();
         style(burst, scene_.services().sprites);
+        burst.count = scale.count;
+        burst.direction = scale.direction;
+        burst.spread = scale.spread;
+        burst.minSpeed = scale.minSpeed;
+        burst.maxSpeed = scale.maxSpeed;
+        burst.gravity = scale.gravity;
+        burst.startSize = scale.startSize;
+        burst.endSize = scale.endSize;
+        burst.minLifetime = scale.minLifetime;
+        burst.maxLifetime = scale.maxLifetime;
+        burst.sortingLayer = scale.sortingLayer;
         return burst;
     }
 
