@@ -1,6 +1,7 @@
 #include "enemies/EnemyAI.h"
 
 #include "audiofx/ParticleEffectsManager.h"
+#include "audiofx/PopupTexts.h"
 #include "pets/CharacterScript.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Contact.h"
@@ -63,6 +64,9 @@ void EnemyAI::Die() {
     if (ScoreManager* score = ScoreManager::i) {
         score->ShowExtraScoreInfo(deathInfoText, kExtraScore);
         score->knockedEnemyScore += static_cast<float>(kExtraScore);
+    }
+    if (PopupTexts::i) {
+        PopupTexts::i->Show(transform().position(), "+" + std::to_string(kExtraScore), PopupTexts::kScoreColor);
     }
     Log::Info("RIP ENEMY");
     if (ParticleEffectsManager::i) ParticleEffectsManager::i->PlayProjectileHit(transform().position());

@@ -25,7 +25,10 @@ bool PoopScript::shown() const {
 void PoopScript::Clean() {
     if (!PoopManager::i || !PoopManager::i->ReturnToPool(gameObject())) return;
     AddPoopCleaningReward(*services().store, kCleaningReward);
-    if (CoinCounter::i) CoinCounter::i->UpdateCounter();
+    if (CoinCounter::i) {
+        CoinCounter::i->UpdateCounter();
+        CoinCounter::i->FlyFrom(transform().position(), kCleaningReward);
+    }
     if (ParticleEffectsManager::i) ParticleEffectsManager::i->PlaySmolPoof(transform().position());
     if (PopupTexts::i) PopupTexts::i->Show(transform().position(), "+" + std::to_string(kCleaningReward));
     SetShown(false);

@@ -1,5 +1,8 @@
 #include "pickups/CoinScript.h"
 
+#include <string>
+
+#include "audiofx/PopupTexts.h"
 #include "platform/Contact.h"
 #include "platform/GameObject.h"
 #include "platform/KeyValueStore.h"
@@ -43,7 +46,11 @@ void CoinScript::Collect() {
     StopBobbing();
     collided = true;
     AddCoins(*services().store, coinAmount);
-    if (CoinCounter::i) CoinCounter::i->UpdateCounter();
+    if (CoinCounter::i) {
+        CoinCounter::i->UpdateCounter();
+        CoinCounter::i->FlyFrom(transform().position(), coinAmount);
+    }
+    if (PopupTexts::i) PopupTexts::i->Show(transform().position(), "+" + std::to_string(coinAmount));
     AchievementsManager::Advance(kShinyCollector, coinAmount);
     if (ScoreManager::i) ++ScoreManager::i->collectedCoins;
     OnCoinCollect.Raise();

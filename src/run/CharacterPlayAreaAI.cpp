@@ -354,11 +354,10 @@ void CharacterPlayAreaAI::StartReviveInvincibility(float time) {
 }
 
 Routine CharacterPlayAreaAI::ReviveShimmer(float time) {
-    bool gold = true;
-    for (float left = time; left > 0.0f; left -= kReviveShimmerSeconds) {
+    for (float elapsed = 0.0f; elapsed < time; elapsed += services().time.deltaTime) {
+        const bool gold = static_cast<int>(elapsed / kReviveShimmerSeconds) % 2 == 0;
         ApplyTint(gold ? kReviveTint : kNormalTint);
-        gold = !gold;
-        co_await WaitSeconds(std::fmin(left, kReviveShimmerSeconds));
+        co_await NextFrame();
     }
     canBeDamaged = true;
     ResetSpriteRenderer();

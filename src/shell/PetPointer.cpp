@@ -8,7 +8,6 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
-#include "platform/SpriteRenderer.h"
 #include "services/AchievementsManager.h"
 #include "shell/GameStateManager.h"
 
@@ -33,7 +32,7 @@ void PetPointer::LateUpdate() {
     GameObject* pet = scene().FindWithTag(kPetTag);
     pointing_ = flow && pet && flow->gameState == GameState::roomMode && Drawn(flow->mainMenu) &&
                 !Drawn(flow->characterInfo) && !FirstRunDone();
-    if (arrow) arrow->SetEnabled(pointing_);
+    if (arrow && arrow->activeSelf() != pointing_) arrow->SetActive(pointing_);
     if (!pointing_) return;
     elapsed_ = std::fmod(elapsed_ + services().time.unscaledDeltaTime, kBobSeconds);
     const float wave = std::sin(2.0f * std::numbers::pi_v<float> * elapsed_ / kBobSeconds);

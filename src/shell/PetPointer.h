@@ -5,9 +5,9 @@
 
 namespace qb {
 
-class SpriteRenderer;
+class GameObject;
 
-/// On a world object with the arrow's sprite. It points at the first pet of the home while the
+/// On a world object; the arrow is a child object, active while it points. It points at the first pet of the home while the
 /// home shows with none of its menus over it, until a run has been started ("achievement_lets_go",
 /// which the first run completes, is done).
 class PetPointer : public Component {
@@ -19,7 +19,7 @@ public:
     /// Share of its size it swells by at the bottom of each bob.
     static constexpr float kPulse = 0.12f;
 
-    SpriteRenderer* arrow = nullptr;
+    GameObject* arrow = nullptr;
 
     /// Whether it is showing now.
     bool pointing() const { return pointing_; }

@@ -1,16 +1,23 @@
 #include "wallet/CoinCounter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "decoration/DecorationUIManager.h"
 #include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/Ease.h"
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "platform/Services.h"
+#include "platform/UiImage.h"
+#include "platform/UiRect.h"
 #include "platform/UiText.h"
 #include "shell/GameStateManager.h"
 #include "shell/SavedState.h"
+#include "wallet/CoinFlight.h"
 
 namespace qb {
 
@@ -46,6 +53,30 @@ void CoinCounter::UpdateCounter() {
     if (balance == shown_) return;
     from_ = shown_;
     elapsed_ = 0.0f;
+}
+
+void CoinCounter::FlyFrom(Vec2 worldPoint, std::int32_t coins) {
+    GameObject* canvas = &gameObject();
+    while (canvas && !canvas->GetComponent<Canvas>()) canvas = canvas->parent();
+    const Camera* camera = scene().mainCamera();
+    if (!flyingCoinSprite || !canvas || !camera) return;
+    const GameObject& target = flightTarget ? *flightTarget : gameObject();
+    const auto* targetRect = target.GetComponent<UiRect>();
+    const Vec2 to = targetRect ? targetRect->RectOnScreen().center() : Vec2{};
+    const Vec2 from = camera->WorldToScreen(worldPoint);
+    const int count = std::clamp(coins, 0, kMostFlyingCoins);
+    for (int n = 0; n < count; ++n) {
+        GameObject& coin = scene().CreateObject("flyingCoin", canvas);
+        coin.AddComponent<UiRect>().Pin({0.0f, 0.0f}, {0.5f, 0.5f}, from, {kFlyingCoinSize, kFlyingCoinSize});
+        UiImage& image = coin.AddComponent<UiImage>();
+        image.sprite = flyingCoinSprite;
+        image.raycastTarget = false;
+        CoinFlight& flight = coin.AddComponent<CoinFlight>();
+        flight.from = from;
+        flight.to = to;
+        flight.delay = kFlyingCoinGap * static_cast<float>(n);
+        flight.Fly();
+    }
 }
 
 void CoinCounter::Update() {

@@ -4,10 +4,13 @@
 #include <cstdint>
 
 #include "platform/Component.h"
+#include "platform/DrawList.h"
+#include "platform/Vec2.h"
 
 namespace qb {
 
 class Button;
+class GameObject;
 class UiText;
 
 /// Sits on the text that shows the balance. The one instance is `i`, set when it is created.
@@ -16,6 +19,11 @@ class UiText;
 class CoinCounter : public Component {
 public:
     static inline CoinCounter* i = nullptr;
+
+    /// At most this many coins fly for one win, and their size in reference pixels.
+    static constexpr int kMostFlyingCoins = 6;
+    static constexpr float kFlyingCoinSize = 84.0f;
+    static constexpr float kFlyingCoinGap = 0.06f;  ///< seconds between two coins of one win
 
     /// Unscaled seconds of a count up, and the text's extra scale at its start.
     static constexpr float kCountUpSeconds = 0.6f;
@@ -28,9 +36,16 @@ public:
     /// Developer switch: adds CoinsAmountOnDevMode to the balance at every start.
     bool devMode = false;
     std::int32_t CoinsAmountOnDevMode = 0;
+    /// The picture of a flying coin; none, and no coin flies.
+    SpriteId flyingCoinSprite;
+    /// Where flying coins land, on the counter's canvas; the counter itself when unset.
+    GameObject* flightTarget = nullptr;
 
     /// Redraws the stored balance: plain decimal digits, "0" for none.
     void UpdateCounter();
+    /// Sends up to kMostFlyingCoins coins (one per coin won) flying from the world point to the
+    /// counter, over everything on the counter's canvas.
+    void FlyFrom(Vec2 worldPoint, std::int32_t coins);
     /// The balance the text is counting towards.
     std::int64_t balance() const { return target_; }
     void HideAddCoin();

@@ -1,6 +1,6 @@
 # Feeding at home: a food bought in the shop is dropped under the pet from the feeding menu, the pet
 # eats it and its mood rises to full; a little later the full pet poops, the poop is still there after
-# a relaunch, and tapping it pays one coin.
+# a relaunch, and tapping it pays one coin, shown by a "+1" and a coin flying to the counter.
 set DoneWithAgreement int 0
 set StartingCharacter int 0
 set Quillby int 0
@@ -44,5 +44,7 @@ wait 1
 expect objects {"objects": [{"name": "Poop"}]}
 tap-object Poop
 expect get Coins {"value": 71}
+# the coin won rises as a "+1" and flies to the counter
+expect objects {"objects": [{"name": "popupText"}, {"name": "flyingCoin"}]}
 expect get PoopOnHouse {"value": 0}
 expect-not objects {"objects": [{"name": "Poop"}]}

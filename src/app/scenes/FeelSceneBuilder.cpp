@@ -25,6 +25,7 @@
 #include "run/RunnerFeedback.h"
 #include "shell/GameStateManager.h"
 #include "shell/PetPointer.h"
+#include "wallet/CoinCounter.h"
 
 namespace qb {
 namespace {
@@ -67,6 +68,12 @@ public:
     void Popups() {
         if (!flow_.gameUI) return;
         kit_.AddCanvas("popupTexts", flow_.gameUI, kPopupOrder, true).gameObject().AddComponent<PopupTexts>();
+        // Coins won fly to the coin on the counter.
+        const SpriteLibrary* sprites = scene_.services().sprites;
+        if (CoinCounter* counter = CoinCounter::i; counter && sprites) {
+            counter->flyingCoinSprite = sprites->Find(UiKit::kCoinSprite);
+            counter->flightTarget = scene_.Find("coinIcon", true);
+        }
     }
 
     void PlayAgain() {
@@ -130,11 +137,11 @@ public:
 
     void FirstSteps() {
         GameObject& pointer = scene_.CreateObject("petPointer");
+        GameObject& arrow = scene_.CreateObject("petPointerArrow", &pointer);
         const SpriteLibrary* sprites = scene_.services().sprites;
-        SpriteRenderer& arrow =
-            pointer.AddComponent<SpriteRenderer>(sprites ? sprites->Find(FeelArt::kPointerSprite) : SpriteId{});
-        arrow.sortingLayer = EffectArt::kSortingLayer;
-        arrow.SetEnabled(false);
+        arrow.AddComponent<SpriteRenderer>(sprites ? sprites->Find(FeelArt::kPointerSprite) : SpriteId{}).sortingLayer =
+            EffectArt::kSortingLayer;
+        arrow.SetActive(false);
         pointer.AddComponent<PetPointer>().arrow = &arrow;
 
         if (GameObject* hint = scene_.Find("runInstructions", true)) Pulse(*hint);

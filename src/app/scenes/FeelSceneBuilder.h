@@ -1,4 +1,4 @@
-// Adds the game's feedback and direction to the built scene: "+N" popups, the runner's squash,
+// Adds the game's feedback and direction to the built scene: "+N" popups and flying coins, the runner's squash,
 // dust and end burst, the danger edge of the run, "Play again", the title's breathing, the pointer
 // to a new player's pet, the bouncing first-run hint and the level-up badge.
 #pragma once
