@@ -9,7 +9,10 @@
 #include <cmath>
 
 #include "RunWorld.h"
+#include "enemies/EnemyAI.h"
 #include "pets/CharacterScript.h"
+#include "pickups/CoinScript.h"
+#include "pickups/PowerUpsCollectible.h"
 #include "platform/Collider.h"
 #include "platform/DrawList.h"
 #include "platform/Rigidbody2D.h"
@@ -54,6 +57,17 @@ void BM_RunFrame(benchmark::State& state) {
     RunWorld world;
     for (auto _ : state) world.Frame();
     state.counters["liveFloors"] = static_cast<double>(PlayAreaManager::i->liveFloors.size());
+    // What the floors hold at the end, so a figure says what it was measured with.
+    double enemies = 0, coins = 0, powerUps = 0;
+    world.scene->ForEachObject([&](GameObject& object) {
+        if (!object.activeInHierarchy() || object.IsDestroyed()) return;
+        enemies += object.GetComponent<EnemyAI>() ? 1 : 0;
+        coins += object.GetComponent<CoinScript>() ? 1 : 0;
+        powerUps += object.GetComponent<PowerUpsCollectible>() ? 1 : 0;
+    });
+    state.counters["enemies"] = enemies;
+    state.counters["coins"] = coins;
+    state.counters["powerUps"] = powerUps;
 }
 BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
