@@ -1,5 +1,6 @@
-// What the floor pool puts in a typical run's way: an enemy within its first three floors and a
-// power-up within its first ten, from the shipped weights of the base pool.
+// What the floors put in a run's way: every design but the first floor offers enemies, coins and
+// power-ups, and the base pool's weights bring a typical run an enemy within its first three floors
+// and a power-up within its first ten.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,10 +29,30 @@ double ChancePerFloor(const FloorCatalogue& floors, ContentKind kind) {
     return weighted / total;
 }
 
+FloorCatalogue ShippedFloors() {
+    return FloorCatalogue::Read(ContentFile::Load(kShippedContent, FloorCatalogue::kFile),
+                                ShippedSpawnableNames());
+}
+
 double ChanceWithin(int floorCount, ContentKind kind) {
-    const FloorCatalogue floors = FloorCatalogue::Read(
-        ContentFile::Load(kShippedContent, FloorCatalogue::kFile), ShippedSpawnableNames());
-    return 1.0 - std::pow(1.0 - ChancePerFloor(floors, kind), floorCount);
+    return 1.0 - std::pow(1.0 - ChancePerFloor(ShippedFloors(), kind), floorCount);
+}
+
+TEST(FloorOffers, EveryDesignButTheFirstFloorOffersEnemiesCoinsAndPowerUps) {
+    const FloorCatalogue floors = ShippedFloors();
+    for (const FloorDesign& design : floors.designs) {
+        if (design.name == floors.initialFloor) continue;
+        // The kinds from "enemy" on: enemies, coins and power-ups.
+        for (const auto& [kind, name] : kKindNames) {
+            if (kind < ContentKind::Enemy) continue;
+            bool offered = false;
+            for (const SpawnPointDesign& point : design.spawnPoints) {
+                for (const ContentChoice& choice : point.contents)
+                    offered |= choice.kind == kind && choice.weight > 0;
+            }
+            EXPECT_TRUE(offered) << design.name << " offers no " << name;
+        }
+    }
 }
 
 TEST(FloorOffers, ATypicalRunMeetsAnEnemyWithinThreeFloorsAndAPowerUpWithinTen) {

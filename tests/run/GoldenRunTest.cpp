@@ -84,20 +84,20 @@ TEST_F(GoldenRun, TheScriptedRunClimbsAsRecorded) {
     EXPECT_LE(record.mostLiveFloors, 8u);
     EXPECT_TRUE(Drawn(flow->gameOver));
     const RunRecord recorded{
-        .finalScore = 196,
-        .floorLevel = 12,
+        .finalScore = 302,
+        .floorLevel = 18,
         .mostLiveFloors = 8,
-        .framesPlayed = 351,
-        .store = {{"Coins", "12"},
-                  {"HighScore", "196"},
+        .framesPlayed = 527,
+        .store = {{"Coins", "20"},
+                  {"HighScore", "302"},
                   {"Quillby_HygienePoints", "14"},
                   {"Quillby_StatusPoints", "0.9"},
-                  {"Quillby_charExp", "1"},
-                  {"achievement_bonk", "3"},
-                  {"achievement_jump_master", "22"},
+                  {"Quillby_charExp", "2"},
+                  {"achievement_bonk", "5"},
+                  {"achievement_jump_master", "34"},
                   {"achievement_just_a_scratch", "1"},
-                  {"achievement_master_spinner", "8"},
-                  {"achievement_shiny_collector", "12"}},
+                  {"achievement_master_spinner", "12"},
+                  {"achievement_shiny_collector", "20"}},
     };
     EXPECT_EQ(record.finalScore, recorded.finalScore);
     EXPECT_EQ(record.floorLevel, recorded.floorLevel);
