@@ -108,8 +108,15 @@ void EmblemInnards(Painter& p, PowerUpType type) {
     }
 }
 
-void FitGrid(Painter& p, int size) {
-    p.Scale(static_cast<float>(size) / kGrid);
+/// A fresh image `width` pixels wide with the grid fitted to its width, drawn by `draw`.
+template <class Draw>
+PixelImage OnGrid(int width, int height, Draw draw) {
+    PixelImage image(width, height);
+    if (image.empty()) return image;
+    Painter p(image);
+    p.Scale(static_cast<float>(width) / kGrid);
+    draw(p);
+    return image;
 }
 
 }  // namespace
@@ -140,80 +147,65 @@ std::string PickupArt::PowerUpSprite(PowerUpType type) {
 }
 
 PixelImage PickupArt::Orb(PowerUpType type, int size) {
-    PixelImage image(size, size);
-    if (image.empty()) return image;
-    Painter p(image);
-    FitGrid(p, size);
-    const Color tint = Tint(type);
-    const Shape orb = Shape::Circle({50, 50}, 42);
-    p.DropShadow(orb, {0, 2}, 2, Palette::kShadow);
-    p.Fill(orb, Paint::Radial({40, 36}, 52,
-                              {{0.0f, Color::White().WithAlpha(0.85f)},
-                               {0.6f, Palette::Lighter(tint, 0.55f).WithAlpha(0.75f)},
-                               {1.0f, tint.WithAlpha(0.85f)}}));
-    std::vector<Piece> emblem = Emblem(type);
-    PaintSticker(p, static_cast<float>(size), emblem, kEmblemStyle);
-    EmblemInnards(p, type);
-    p.Stroke(orb, 3.5f, Palette::Darker(tint, 0.5f));
-    p.Fill(Shape::Ellipse({32, 24}, {13, 6}, -32), Palette::kShine.WithAlpha(0.8f));
-    p.Fill(Shape::Circle({72, 76}, 3), Palette::kShine.WithAlpha(0.6f));
-    return image;
+    return OnGrid(size, size, [&](Painter& p) {
+        const Color tint = Tint(type);
+        const Shape orb = Shape::Circle({50, 50}, 42);
+        p.DropShadow(orb, {0, 2}, 2, Palette::kShadow);
+        p.Fill(orb, Paint::Radial({40, 36}, 52,
+                                  {{0.0f, Color::White().WithAlpha(0.85f)},
+                                   {0.6f, Palette::Lighter(tint, 0.55f).WithAlpha(0.75f)},
+                                   {1.0f, tint.WithAlpha(0.85f)}}));
+        std::vector<Piece> emblem = Emblem(type);
+        PaintSticker(p, static_cast<float>(size), emblem, kEmblemStyle);
+        EmblemInnards(p, type);
+        p.Stroke(orb, 3.5f, Palette::Darker(tint, 0.5f));
+        p.Fill(Shape::Ellipse({32, 24}, {13, 6}, -32), Palette::kShine.WithAlpha(0.8f));
+        p.Fill(Shape::Circle({72, 76}, 3), Palette::kShine.WithAlpha(0.6f));
+    });
 }
 
 PixelImage PickupArt::Shades(int width) {
     const int height = static_cast<int>(std::lround(static_cast<float>(width) * 0.4f));
-    PixelImage image(width, height);
-    if (image.empty()) return image;
-    Painter p(image);
-    FitGrid(p, width);
-    PaintSticker(p, static_cast<float>(width), ShadesPieces({50, 20}, 92), kEmblemStyle);
-    return image;
+    return OnGrid(width, height, [&](Painter& p) {
+        PaintSticker(p, static_cast<float>(width), ShadesPieces({50, 20}, 92), kEmblemStyle);
+    });
 }
 
 PixelImage PickupArt::ShieldBubble(int size) {
-    PixelImage image(size, size);
-    if (image.empty()) return image;
-    Painter p(image);
-    FitGrid(p, size);
-    const Shape bubble = Shape::Circle({50, 50}, 47);
-    p.Fill(bubble, Paint::Radial({50, 50}, 47,
-                                 {{0.0f, Palette::kSky.WithAlpha(0.04f)},
-                                  {0.75f, Palette::kSky.WithAlpha(0.14f)},
-                                  {1.0f, Palette::kSky.WithAlpha(0.5f)}}));
-    p.Stroke(bubble, 1.6f, Palette::kCloudInk.WithAlpha(0.75f));
-    for (int hole = 0; hole < 12; ++hole) {
-        const Vec2 at = Vec2{50, 50} + Vec2::Rotate({0, -41}, 30.0f * static_cast<float>(hole));
-        p.Fill(Shape::Circle(at, 1.6f), Palette::kCloudInk.WithAlpha(0.35f));
-    }
-    p.Stroke(Shape::Arc({50, 50}, 38, 38, 200, 55), 3.0f, Palette::kShine.WithAlpha(0.85f));
-    p.Fill(Shape::Circle({28, 24}, 2.6f), Palette::kShine.WithAlpha(0.9f));
-    return image;
+    return OnGrid(size, size, [](Painter& p) {
+        const Shape bubble = Shape::Circle({50, 50}, 47);
+        p.Fill(bubble, Paint::Radial({50, 50}, 47,
+                                     {{0.0f, Palette::kSky.WithAlpha(0.04f)},
+                                      {0.75f, Palette::kSky.WithAlpha(0.14f)},
+                                      {1.0f, Palette::kSky.WithAlpha(0.5f)}}));
+        p.Stroke(bubble, 1.6f, Palette::kCloudInk.WithAlpha(0.75f));
+        for (int hole = 0; hole < 12; ++hole) {
+            const Vec2 at = Vec2{50, 50} + Vec2::Rotate({0, -41}, 30.0f * static_cast<float>(hole));
+            p.Fill(Shape::Circle(at, 1.6f), Palette::kCloudInk.WithAlpha(0.35f));
+        }
+        p.Stroke(Shape::Arc({50, 50}, 38, 38, 200, 55), 3.0f, Palette::kShine.WithAlpha(0.85f));
+        p.Fill(Shape::Circle({28, 24}, 2.6f), Palette::kShine.WithAlpha(0.9f));
+    });
 }
 
 PixelImage PickupArt::Glow(int size) {
-    PixelImage image(size, size);
-    if (image.empty()) return image;
-    Painter p(image);
-    FitGrid(p, size);
-    p.Fill(Shape::Circle({50, 50}, 50), Paint::Radial({50, 50}, 50,
-                                                      {{0.0f, Color::White().WithAlpha(0.7f)},
-                                                       {0.45f, Color::White().WithAlpha(0.3f)},
-                                                       {1.0f, Color::White().WithAlpha(0.0f)}}));
-    return image;
+    return OnGrid(size, size, [](Painter& p) {
+        p.Fill(Shape::Circle({50, 50}, 50), Paint::Radial({50, 50}, 50,
+                                                          {{0.0f, Color::White().WithAlpha(0.7f)},
+                                                           {0.45f, Color::White().WithAlpha(0.3f)},
+                                                           {1.0f, Color::White().WithAlpha(0.0f)}}));
+    });
 }
 
 PixelImage PickupArt::MagnetRing(int size) {
-    PixelImage image(size, size);
-    if (image.empty()) return image;
-    Painter p(image);
-    FitGrid(p, size);
-    constexpr int kDashes = 18;
-    for (int dash = 0; dash < kDashes; ++dash) {
-        p.Stroke(Shape::Arc({50, 50}, 48, 48, 360.0f / kDashes * static_cast<float>(dash),
-                            360.0f / kDashes * 0.55f),
-                 2.0f, Palette::kGold.WithAlpha(0.8f));
-    }
-    return image;
+    return OnGrid(size, size, [](Painter& p) {
+        constexpr int kDashes = 18;
+        for (int dash = 0; dash < kDashes; ++dash) {
+            p.Stroke(Shape::Arc({50, 50}, 48, 48, 360.0f / kDashes * static_cast<float>(dash),
+                                360.0f / kDashes * 0.55f),
+                     2.0f, Palette::kGold.WithAlpha(0.8f));
+        }
+    });
 }
 
 void PickupArt::RegisterAll(SpriteLibrary& library) {
