@@ -259,6 +259,8 @@ void PlayAreaManager::Respawn() {
     if (runner() || !inRun || !isActiveAndEnabled()) return;
 
     if (GameStateManager::i) GameStateManager::i->Respawn();
+    // The power-ups went with the runner that died; their signs go too.
+    if (PlayAreaCharInfo::i) PlayAreaCharInfo::i->HidePowerUpUIs();
     GameObject* made = CreateRunner(respawnPoint);
     if (!made) return;
     if (auto* stats = made->GetComponent<CharacterScript>()) {

@@ -115,5 +115,18 @@ TEST_F(PowerUps, TheNameHidesAfterItsTimeAndAtTheNextRun) {
     EXPECT_FALSE(PlayAreaCharInfo::i->shield->activeSelf());
 }
 
+TEST_F(PowerUps, ARevivedRunnerShowsNoneOfThePowerUpsItsPredecessorHad) {
+    for (const char* name : {"magnet", "shield", "jumpBoost"}) ASSERT_TRUE(Taken(Ahead(name, 0.0f))) << name;
+    stats()->curHitPoints = 0.0f;
+    Seconds(0.6f);
+    ASSERT_TRUE(Drawn(flow->gameOver));
+    area().Respawn();
+    Frames(1);
+    const PlayAreaCharInfo& hud = *PlayAreaCharInfo::i;
+    for (const GameObject* sign : {hud.coinMagnet, hud.cornerVignette, hud.shield, hud.superBoost})
+        EXPECT_FALSE(sign->activeSelf()) << sign->name();
+    EXPECT_FALSE(ai()->hasShieldPowerUp || ai()->hasSuperBoostPowerUp || ai()->hasCoinMagnetPowerUp);
+}
+
 }  // namespace
 }  // namespace qb::test
