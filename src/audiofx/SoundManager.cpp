@@ -20,6 +20,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Services.h"
 #include "run/CharacterPlayAreaAI.h"
+#include "run/NewBestMoment.h"
 #include "run/PlayAreaManager.h"
 #include "shell/GameStateManager.h"
 #include "shell/SaveKeys.h"
@@ -63,6 +64,7 @@ void SoundManager::Awake() {
     CharacterInfoUIManager::OnGroom.Subscribe([this] { Shop(); });
     PoopScript::OnPoopClean.Subscribe([this] { Shop(); });
     PoopManager::OnPoop.Subscribe([this] { FoodDrop(); });
+    NewBestMoment::OnNewBest.Subscribe([this] { NewBest(); });
 }
 
 void SoundManager::OnDestroy() {

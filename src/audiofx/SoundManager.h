@@ -48,6 +48,7 @@ public:
     void EnemyShoot() { PlaySFX(kEnemyShootClip); }
     void FoodDrop() { PlaySFX("Food Drop"); }
     void Jump() { PlaySFX("Jump"); }
+    void NewBest() { PlaySFX("New Best"); }
     void Shop() { PlaySFX("Shop"); }
 
     /// The first clip of the list whose name matches, ignoring letter case; nullptr when none does.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "pets/PetBodyArt.h"
@@ -31,6 +32,8 @@ constexpr float kHighlightInnerAlpha = 0.18f, kHighlightRingAlpha = 0.75f, kHigh
 
 constexpr float kShadowPadding = 0.02f;   // world units around the soft ground pieces
 constexpr float kPortraitMargin = 0.06f;  // of the picture's side, clear all round
+constexpr Color kGhostWash = Color::Hex(0xE8F1FF);
+constexpr float kGhostWashShare = 0.45f;
 
 /// An image for a part-space box: its size, and the pixel where the part's pivot lands, on the pixel
 /// grid so composed pictures line up exactly.
@@ -160,18 +163,11 @@ std::vector<PetPart> RestingParts(const PetLayout& layout, bool withShadow) {
     return parts;
 }
 
-/// The parts painted to fit a size × size square, centred, each at its resting place.
-PixelImage Compose(const PetAppearance& look, const std::vector<PetPart>& parts, int size) {
-    PixelImage image(size, size);
+/// The parts painted at `pixelsPerUnit` with the pet's origin at the pixel `petOrigin`, each at its
+/// resting place.
+void DrawResting(PixelImage& image, const PetAppearance& look, const std::vector<PetPart>& parts,
+                 float pixelsPerUnit, Vec2 petOrigin) {
     const PetLayout layout(look);
-    const BoundingBox box = PlacedBounds(layout, parts);
-    if (image.empty() || box.empty()) return image;
-    const Vec2 extent = box.max - box.min;
-    const float pixelsPerUnit =
-        static_cast<float>(size) * (1.0f - 2.0f * kPortraitMargin) / std::max(extent.x, extent.y);
-    const Vec2 middle = (box.min + box.max) * 0.5f;
-    const float half = static_cast<float>(size) * 0.5f;
-    const Vec2 petOrigin{half - middle.x * pixelsPerUnit, half + middle.y * pixelsPerUnit};
     for (const PetPart part : parts) {
         const Canvas canvas = CanvasFor(PartBounds(layout, part), pixelsPerUnit);
         const Vec2 pivot = layout.Position(part);
@@ -179,7 +175,27 @@ PixelImage Compose(const PetAppearance& look, const std::vector<PetPart>& parts,
         image.DrawOver(PetArt::Paint(look, part, pixelsPerUnit), static_cast<int>(std::lround(corner.x)),
                        static_cast<int>(std::lround(corner.y)));
     }
+}
+
+/// The parts painted to fit a size × size square, centred, each at its resting place.
+PixelImage Compose(const PetAppearance& look, const std::vector<PetPart>& parts, int size) {
+    PixelImage image(size, size);
+    const BoundingBox box = PlacedBounds(PetLayout(look), parts);
+    if (image.empty() || box.empty()) return image;
+    const Vec2 extent = box.max - box.min;
+    const float pixelsPerUnit =
+        static_cast<float>(size) * (1.0f - 2.0f * kPortraitMargin) / std::max(extent.x, extent.y);
+    const Vec2 middle = (box.min + box.max) * 0.5f;
+    const float half = static_cast<float>(size) * 0.5f;
+    DrawResting(image, look, parts, pixelsPerUnit,
+                {half - middle.x * pixelsPerUnit, half + middle.y * pixelsPerUnit});
     return image;
+}
+
+/// The canvas of the whole resting pet without its shadow, at the part sprites' scale.
+Canvas GhostCanvas(const PetAppearance& look) {
+    const PetLayout layout(look);
+    return CanvasFor(PlacedBounds(layout, RestingParts(layout, false)), PetArt::kPixelsPerUnit);
 }
 
 }  // namespace
@@ -212,6 +228,35 @@ PixelImage PetArt::Portrait(const PetAppearance& look, int size) {
     return Compose(look, RestingParts(PetLayout(look), true), size);
 }
 
+PixelImage PetArt::Ghost(const PetAppearance& look) {
+    const Canvas canvas = GhostCanvas(look);
+    PixelImage image(canvas.width, canvas.height);
+    if (image.empty()) return image;
+    DrawResting(image, look, RestingParts(PetLayout(look), false), kPixelsPerUnit, canvas.origin);
+    // Washed out towards a pale blue, so the copy reads as a memory and not as a second pet.
+    const auto wash = [](std::uint8_t channel, float towards) {
+        const float value = static_cast<float>(channel) / 255.0f;
+        return static_cast<std::uint8_t>(std::lround((value + (towards - value) * kGhostWashShare) * 255.0f));
+    };
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            PixelImage::Pixel pixel = image.At(x, y);
+            if (pixel.a == 0) continue;
+            pixel = {wash(pixel.r, kGhostWash.r), wash(pixel.g, kGhostWash.g), wash(pixel.b, kGhostWash.b),
+                     pixel.a};
+            image.Set(x, y, pixel);
+        }
+    }
+    return image;
+}
+
+Vec2 PetArt::GhostPivot(const PetAppearance& look) {
+    const Canvas canvas = GhostCanvas(look);
+    if (canvas.width <= 0 || canvas.height <= 0) return {0.5f, 1.0f};
+    return {canvas.origin.x / static_cast<float>(canvas.width),
+            canvas.origin.y / static_cast<float>(canvas.height)};
+}
+
 BoundingBox PetArt::Extent(const PetAppearance& look) {
     const PetLayout layout(look);
     return PlacedBounds(layout, RestingParts(layout, false));
@@ -229,6 +274,10 @@ std::string PetArt::PortraitName(std::string_view petId) {
     return "pet/" + std::string(petId) + "/portrait";
 }
 
+std::string PetArt::GhostName(std::string_view petId) {
+    return "pet/" + std::string(petId) + "/ghost";
+}
+
 void PetArt::Register(SpriteLibrary& sprites, const PetKind& kind) {
     const PetAppearance look = kind.appearance;
     const PetLayout layout(look);
@@ -242,6 +291,7 @@ void PetArt::Register(SpriteLibrary& sprites, const PetKind& kind) {
     }
     add(IconName(kind.id), {[look] { return HeadIcon(look, kIconSize); }});
     add(PortraitName(kind.id), {[look] { return Portrait(look, kPortraitSize); }});
+    add(GhostName(kind.id), {[look] { return Ghost(look); }, kPixelsPerUnit, GhostPivot(look)});
 }
 
 }  // namespace qb

@@ -32,6 +32,10 @@ public:
     static PixelImage HeadIcon(const PetAppearance& look, int size);
     /// The whole pet standing at rest on its shadow, centred in a size × size square, for the shop.
     static PixelImage Portrait(const PetAppearance& look, int size);
+    /// The whole pet at rest without its shadow, washed out pale, at kPixelsPerUnit: the best run's
+    /// ghost. Its pivot (GhostPivot) is the pet's origin, between its feet on the ground.
+    static PixelImage Ghost(const PetAppearance& look);
+    static Vec2 GhostPivot(const PetAppearance& look);
     /// The box the pet at rest fills in pet space (world units, y up, ground at 0), shadow excluded.
     static BoundingBox Extent(const PetAppearance& look);
 
@@ -41,7 +45,9 @@ public:
     static std::string IconName(std::string_view petId);
     /// "pet/<id>/portrait", a Portrait of kPortraitSize.
     static std::string PortraitName(std::string_view petId);
-    /// Registers the kind's part sprites, icon and portrait, each painted on its first use. Names
+    /// "pet/<id>/ghost", a Ghost placed by its pivot.
+    static std::string GhostName(std::string_view petId);
+    /// Registers the kind's part sprites, icon, portrait and ghost, each painted on its first use. Names
     /// already in the library are left as they are.
     static void Register(SpriteLibrary& sprites, const PetKind& kind);
 };

@@ -23,7 +23,7 @@ struct EffectRecipe {
 };
 
 // Pitches used by the melodic effects.
-constexpr float kA4 = 440.0f, kC5 = 523.25f, kE5 = 659.25f, kB5 = 987.77f;
+constexpr float kA4 = 440.0f, kC5 = 523.25f, kE5 = 659.25f, kG5 = 783.99f, kB5 = 987.77f;
 constexpr float kC6 = 1046.5f, kE6 = 1318.51f, kG6 = 1567.98f, kC7 = 2093.0f;
 
 std::vector<EffectRecipe> EffectRecipes() {
@@ -193,6 +193,22 @@ std::vector<EffectRecipe> EffectRecipes() {
             .releaseSeconds = 0.05f,
             .vibratoSemitones = 1.5f,
             .vibratoHz = 18.0f}}}},
+        {"New Best",
+         {{0.0f, ding(kG5, 0.16f, 0.7f)},
+          {0.09f, ding(kC6, 0.16f, 0.75f)},
+          {0.18f, ding(kE6, 0.16f, 0.8f)},
+          {0.27f, ding(kG6, 0.5f, 0.9f)},
+          {0.27f, ding(kC7, 0.5f, 0.5f)},
+          {0.27f,
+           {.wave = Noise,
+            .seconds = 0.35f,
+            .startHz = 9000.0f,
+            .endHz = 6000.0f,
+            .level = 0.12f,
+            .attackSeconds = 0.01f,
+            .decaySeconds = 0.2f,
+            .releaseSeconds = 0.1f,
+            .highpassHz = 5000.0f}}}},
         {"Shop",
          {{0.0f,
            {.wave = Noise,

@@ -53,6 +53,8 @@ inline constexpr int kTower = -5;
 inline constexpr int kHazards = -4;
 inline constexpr int kEnemies = -3;
 inline constexpr int kPickups = -2;
+/// The best run's ghost, just behind the runner.
+inline constexpr int kGhost = -1;
 inline constexpr int kGoo = 10;
 
 }  // namespace qb::RunDrawLayers

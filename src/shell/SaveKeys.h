@@ -28,13 +28,34 @@ inline constexpr std::string_view kSfx = "SFX";                        ///< int 
 inline constexpr std::string_view kVibration = "Vibration";            ///< int setting, 1 = on (default)
 inline constexpr std::string_view kPoopOnHouse = "PoopOnHouse";        ///< int, poops lying in the House
 inline constexpr std::string_view kPoopOnBackyard = "PoopOnBackyard";  ///< int, poops lying in the Backyard
+inline constexpr std::string_view kGhost = "Ghost";  ///< int setting, 1 = the best run's ghost shows
+inline constexpr std::string_view kBestRunGhost = "BestRunGhost";  ///< string, the best run's recording
+inline constexpr std::string_view kDailyBest = "DailyBest";  ///< string "YYYY-MM-DD score", today's best
 
 /// Every global key: content names may form none of them.
 inline constexpr std::array kGlobalKeys = {
-    kCoins, kHighScore, kCurrentArea, kStartingCharacter, kDoneWithAgreement, kLastDate,
-    kDailyAdsCountForCoins, kDailyRewardDone, kBackyardInstructionsDone, kQuillbyCrossPromotionDone,
-    kRateDone, kAlreadyDidIAP, kPlayerSignedOut, kInitialSignInDone, kMusic, kSfx, kVibration,
-    kPoopOnHouse, kPoopOnBackyard,
+    kCoins,
+    kHighScore,
+    kCurrentArea,
+    kStartingCharacter,
+    kDoneWithAgreement,
+    kLastDate,
+    kDailyAdsCountForCoins,
+    kDailyRewardDone,
+    kBackyardInstructionsDone,
+    kQuillbyCrossPromotionDone,
+    kRateDone,
+    kAlreadyDidIAP,
+    kPlayerSignedOut,
+    kInitialSignInDone,
+    kMusic,
+    kSfx,
+    kVibration,
+    kPoopOnHouse,
+    kPoopOnBackyard,
+    kGhost,
+    kBestRunGhost,
+    kDailyBest,
 };
 
 // --- values of kCurrentArea, also the home's area names ---

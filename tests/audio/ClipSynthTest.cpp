@@ -52,14 +52,14 @@ SynthesizedClips* SynthesizedSet::clips_ = nullptr;
 
 TEST_F(SynthesizedSet, EveryEffectExistsIsShortAndClickFree) {
     for (const char* name : {"Button Tap", "Char Damaged", "Char Death", "Char Eat Food", "Coin Get",
-                             "Enemy Death", "Enemy Shoot", "Food Drop", "Jump", "Shop"}) {
+                             "Enemy Death", "Enemy Shoot", "Food Drop", "Jump", "New Best", "Shop"}) {
         const AudioClip* clip = Find(clips_->effects, name);
         ASSERT_NE(clip, nullptr) << name;
         ExpectPlayableAndClickFree(*clip);
         EXPECT_GE(clip->Duration(), 0.05) << name;
         EXPECT_LE(clip->Duration(), 0.8) << name;
     }
-    EXPECT_EQ(clips_->effects.size(), 10u);
+    EXPECT_EQ(clips_->effects.size(), 11u);
 }
 
 TEST_F(SynthesizedSet, BothTunesExistAndLastHalfAMinuteAtMost) {

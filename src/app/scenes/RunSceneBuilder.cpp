@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/scenes/BestRunSceneBuilder.h"
 #include "app/scenes/UiKit.h"
 #include "enemies/EnemyCatalogue.h"
 #include "enemies/EnemyPrefabs.h"
@@ -41,6 +42,7 @@
 #include "run/RunArt.h"
 #include "run/RunLayers.h"
 #include "run/RunPrefabs.h"
+#include "run/RunRecording.h"
 #include "run/RunTuning.h"
 #include "run/ScoreManager.h"
 #include "run/ScoreUI.h"
@@ -83,7 +85,7 @@ constexpr float kScoreTop = 40.0f;
 constexpr float kBestTop = 172.0f;
 constexpr Vec2 kBestSize{140.0f, 46.0f};
 constexpr float kBestGap = 20.0f;  // between the label and the value
-constexpr Vec2 kGameOverPanel{880.0f, 1240.0f};
+constexpr Vec2 kGameOverPanel{880.0f, 1440.0f};
 constexpr Vec2 kReviveButtonSize{420.0f, 150.0f};
 constexpr TextStyle kScoreStyle{88.0f, Color::White(), true, Palette::kInk.WithAlpha(0.85f), 6.0f};
 constexpr TextStyle kBestStyle{40.0f, Color::White(), true, Palette::kInk.WithAlpha(0.8f), 4.0f};
@@ -386,23 +388,23 @@ public:
             value.horizontal = TextAlign::End;
             return value;
         };
-        row("gameOverScore", 240.0f, RunArt::kBoostIcon, "Score").gameObject().AddComponent<ScoreUI>();
-        row("gameOverBest", 350.0f, IconArt::SpriteName(IconArt::Icon::Paw), "Best")
+        row("gameOverScore", 210.0f, RunArt::kBoostIcon, "Score").gameObject().AddComponent<ScoreUI>();
+        row("gameOverBest", 310.0f, IconArt::SpriteName(IconArt::Icon::Paw), "Best")
             .gameObject()
             .AddComponent<ScoreUI>()
             .showHighscore = true;
-        score_->collectedCoinsCounter = &row("gameOverCoins", 460.0f, UiKit::kCoinSprite, "Coins");
-        score_->expGainedCounter = &row("gameOverExp", 570.0f, RunArt::kHeart, "Experience");
+        score_->collectedCoinsCounter = &row("gameOverCoins", 410.0f, UiKit::kCoinSprite, "Coins");
+        score_->expGainedCounter = &row("gameOverExp", 510.0f, RunArt::kHeart, "Experience");
 
         GameOverUI& offers = canvas.AddComponent<GameOverUI>();
         offers.reviveByCoinsAmount = tuning_.reviveByCoinsAmount;
         UiText& question =
-            kit_.Text("continueText", *panel, Place::At({0.5f, 0.0f}, {0.0f, 700.0f}, {720.0f, 70.0f}),
+            kit_.Text("continueText", *panel, Place::At({0.5f, 0.0f}, {0.0f, 940.0f}, {720.0f, 70.0f}),
                       "Keep climbing?", UiKit::kBody);
         offers.continueText = &question.gameObject();
         Button& revive =
             kit_.TextButton(RunSceneBuilder::kReviveButton, *panel,
-                            Place::At({0.5f, 0.0f}, {0.0f, 790.0f}, kReviveButtonSize), "0", Face::Gold);
+                            Place::At({0.5f, 0.0f}, {0.0f, 1015.0f}, kReviveButtonSize), "0", Face::Gold);
         offers.coinIcon =
             &kit_.Image("reviveCoinIcon", revive.gameObject(),
                         {{0.0f, 0.5f}, {0.0f, 0.5f}, {36.0f, -4.0f}, {96.0f, 96.0f}}, UiKit::kCoinSprite);
@@ -474,6 +476,7 @@ RunSceneBuilder::Spawner RunSceneBuilder::Build(Scene& scene, GameStateManager& 
     builder.PowerUps(manager, pickups, pickupPrefabs);
     builder.GameOverScreen(manager);
     builder.Links(manager);
+    BestRunSceneBuilder::Build(scene, flow, tuning, RunRecording::Stamp(catalogue, tuning.tower));
     return
         [&scene, spawnable = std::move(spawnable)](const std::string& name, Vec2 offset, std::string& error) {
             return SpawnNear(scene, spawnable, name, offset, error);

@@ -1,5 +1,6 @@
 #include "app/scenes/SceneBuilder.h"
 
+#include "app/scenes/BestRunSceneBuilder.h"
 #include "app/scenes/DecorationSceneBuilder.h"
 #include "app/demo/DemoScene.h"
 #include "app/scenes/FeelSceneBuilder.h"
@@ -77,6 +78,7 @@ void SceneBuilder::BuildGame(GameSession& session) {
         const std::string area = scene.services().store->GetString(SaveKeys::kCurrentArea);
         if (area == SaveKeys::kHouse || area == SaveKeys::kBackyard) state["area"] = area;
         RunSceneBuilder::DescribeState(state);
+        BestRunSceneBuilder::DescribeState(state);
     };
 }
 
