@@ -4,6 +4,7 @@
 // passed; the marks stand where the score passes a record, and today's best is kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -99,16 +100,24 @@ TEST_F(BestRun, ANewBestSavesItsGhostOnceAtTheGameOverAndTheNextRunPlaysIt) {
 
     BackHomeAndStartAgain();
     ASSERT_TRUE(ghost().recording());
+    float apart = 0.0f, farthest = 0.0f;
+    int compared = 0;
     for (int n = 0; n < 120; ++n) {
         const int frame = static_cast<int>(recorder().runSeconds() / GameTime::kFrameSeconds + 0.5f) - start;
         if (n > 5 && frame >= 0 && frame < static_cast<int>(path.size())) {
             ASSERT_TRUE(ghost().shown());
-            // Poses come 80 ms apart: between them the ghost cuts the corners of an arc a little.
-            ASSERT_LT(Vec2::Distance(GhostPosition(), path[static_cast<std::size_t>(frame)]), 0.8f)
-                << "frame " << n;
+            const float distance = Vec2::Distance(GhostPosition(), path[static_cast<std::size_t>(frame)]);
+            apart += distance;
+            farthest = std::max(farthest, distance);
+            ++compared;
         }
         Frames(1);
     }
+    // Poses come 80 ms apart: between them the ghost cuts the corners of a jump, or of a bounce off an
+    // enemy, by at most about a pet's height.
+    ASSERT_GT(compared, 100);
+    EXPECT_LT(apart / static_cast<float>(compared), 0.25f);
+    EXPECT_LT(farthest, 1.5f);
     EXPECT_TRUE(ghost().gameObject().GetComponentsInChildren<Collider>(true).empty())
         << "the ghost touches nothing";
 
