@@ -35,7 +35,7 @@ constexpr int kTapEvery = 12;
 /// Frames played before measuring, so the tower is full and the art is painted.
 constexpr int kWarmUpFrames = 90;
 
-/// Frames measured in each repetition of the ghost's benchmark (each on a new world): well within the hour.
+/// Frames measured in each repetition of the ghost's benchmark, each on a new world: well within the hour.
 constexpr int kGhostFrames = 6000;
 
 /// The longest best run a recording holds, an hour, climbing the tower from wall to wall.
