@@ -1,6 +1,6 @@
-# The ghost screenshot in docs/ghost.png: a first run that climbs three floors sets the best, and the next
-# run climbs beside its ghost towards the best mark; from the repository root:
-# build/quillby --headless --seed 1 --save :memory: --script docs/ghost.qbs
+# The ghost screenshot in docs/ghost.png: a first run that climbs three floors sets the best; the next run
+# climbs beside its ghost, and a stomp carries it past the best mark into the "New best!" moment. From the
+# repository root: build/quillby --headless --seed 1 --save :memory: --script docs/ghost.qbs
 set DoneWithAgreement int 0
 set StartingCharacter int 0
 frames 1
@@ -32,9 +32,21 @@ frames 26
 tap 540 1300
 frames 8
 tap 540 1300
-frames 32
+frames 14
 tap 540 1300
 frames 8
 tap 540 1300
-frames 16
+frames 14
+tap 540 1300
+frames 8
+tap 540 1300
+frames 14
+tap 540 1300
+frames 8
+tap 540 1300
+frames 14
+tap 540 1300
+frames 8
+tap 540 1300
+frames 3
 screenshot docs/ghost.png

@@ -21,7 +21,7 @@ public:
     static inline Event OnNewBest;
 
     static constexpr float kPopSeconds = 0.25f;
-    static constexpr float kHoldSeconds = 1.2f;
+    static constexpr float kHoldSeconds = 1.0f;
     static constexpr float kFadeSeconds = 0.4f;
     static constexpr float kFlashSeconds = 0.5f;
     /// The banner grows from this share of its size while it pops.
