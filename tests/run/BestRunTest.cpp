@@ -1,7 +1,8 @@
 // The best run in the game's scene: a new best saves its ghost once, at the game over, and the next run
-// plays it where the best run went; a ghost that cannot be read is ignored and one cut short stops
-// where it ends; the ghost switch hides it; "New best!" comes once a run, the moment the best is
-// passed; the marks stand where the score passes a record, and today's best is kept.
+// plays it where the best run went; a ghost that cannot be read is ignored, one cut short stops where
+// it ends, and one made on other floors is still shown; the ghost switch hides it; "New best!" comes
+// once a run, the moment the best is passed; the marks stand where the score passes a record, and
+// today's best is kept.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -136,7 +137,8 @@ TEST_F(BestRun, AGhostThatCannotBeReadIsIgnoredAndOneCutShortStopsWhereItEnds) {
     Frames(10);
     EXPECT_FALSE(ghost().shown());
 
-    RunRecording short_{.petId = kPet};
+    // Made on floors that have changed since, and cut short.
+    RunRecording short_{.contentStamp = ghost().contentStamp + 1, .petId = kPet};
     for (int n = 0; n < 30; ++n)
         short_.poses.push_back({{0.0f, 1.0f + 0.2f * static_cast<float>(n)}, true, 0.0f});
     const std::string text = short_.Encode();
@@ -144,6 +146,7 @@ TEST_F(BestRun, AGhostThatCannotBeReadIsIgnoredAndOneCutShortStopsWhereItEnds) {
     BackHomeAndStartAgain();
     ASSERT_TRUE(ghost().recording());
     EXPECT_EQ(LogCount("The best run's ghost ends early"), 1u);
+    EXPECT_EQ(LogCount("The best run's ghost climbed other floors"), 1u);
     const float ends = ghost().recording()->Duration();
     ASSERT_TRUE(FramesUntil([&] { return recorder().runSeconds() > ends * 0.5f; }, 200));
     EXPECT_TRUE(ghost().shown());
