@@ -1,4 +1,5 @@
-// Durable writes: the save store's SetInt against a bare SQLite upsert on the same file layout.
+// Durable writes: the save store's SetInt against a bare SQLite upsert on the same file layout; and the
+// one write of a game over that sets a new best, the best run's ghost of an hour, both ways.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -6,12 +7,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/sqlite/SqliteStore.h"
+#include "run/RunRecording.h"
 
 namespace {
 
@@ -55,6 +58,7 @@ public:
         if (!store_) throw std::runtime_error("cannot open the store");
     }
     void SetInt(const std::string& key, std::int32_t value) { store_->SetInt(key, value); }
+    void SetString(const std::string& key, const std::string& value) { store_->SetString(key, value); }
 
 private:
     std::unique_ptr<qb::SqliteStore> store_;
@@ -71,12 +75,17 @@ public:
             sqlite3_prepare_v2(db_,
                                "INSERT INTO entries (key, type, value) VALUES (?1, 'int', ?2) "
                                "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                               -1, &upsert_, nullptr) != SQLITE_OK) {
+                               -1, &upsert_, nullptr) != SQLITE_OK ||
+            sqlite3_prepare_v2(db_,
+                               "INSERT INTO entries (key, type, value) VALUES (?1, 'string', ?2) "
+                               "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                               -1, &upsertText_, nullptr) != SQLITE_OK) {
             throw std::runtime_error(sqlite3_errmsg(db_));
         }
     }
     ~BareUpsertWriter() {
         sqlite3_finalize(upsert_);
+        sqlite3_finalize(upsertText_);
         sqlite3_close_v2(db_);
     }
     void SetInt(const std::string& key, std::int32_t value) {
@@ -85,10 +94,17 @@ public:
         if (sqlite3_step(upsert_) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
         sqlite3_reset(upsert_);
     }
+    void SetString(const std::string& key, const std::string& value) {
+        sqlite3_bind_text(upsertText_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(upsertText_, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+        if (sqlite3_step(upsertText_) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+        sqlite3_reset(upsertText_);
+    }
 
 private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* upsertText_ = nullptr;
 };
 
 template <class Writer>
@@ -124,12 +140,41 @@ void BM_WorstOfBurst(benchmark::State& state) {
     state.counters["worst_us"] = std::chrono::duration<double, std::micro>(worst).count();
 }
 
+/// The longest recording a best run's ghost holds: an hour of climbing from wall to wall.
+std::string HourLongGhost() {
+    qb::RunRecording climb{.petId = "Quillby"};
+    for (int n = 0; n < static_cast<int>(qb::RunRecording::kMaxPoses); ++n) {
+        const float t = climb.TimeOf(n);
+        climb.poses.push_back({{9.0f * std::sin(t), 1.0f + 1.5f * t}, std::cos(t) > 0.0f, 0.0f});
+    }
+    return climb.Encode();
+}
+
+// The game over's write of a new best's ghost, over the ghost before it.
+template <class Writer>
+void BM_SaveBestRunGhost(benchmark::State& state) {
+    const ScratchFolder folder;
+    const std::string ghost = HourLongGhost();
+    Writer writer(folder.SaveFile());
+    SettleDisk();
+    for (auto _ : state) writer.SetString("BestRunGhost", ghost);
+    state.counters["bytes"] = static_cast<double>(ghost.size());
+}
+
 double Maximum(const std::vector<double>& values) {
     return *std::max_element(values.begin(), values.end());
 }
 
 BENCHMARK_TEMPLATE(BM_DurableSetInt, StoreWriter)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK_TEMPLATE(BM_DurableSetInt, BareUpsertWriter)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_SaveBestRunGhost, StoreWriter)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_SaveBestRunGhost, BareUpsertWriter)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_WorstOfBurst, StoreWriter)
     ->Iterations(1)
     ->Repetitions(kBurstRepetitions)
