@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/DrawList.h"
 #include "platform/Scene.h"
@@ -11,6 +12,7 @@
 namespace qb {
 
 class Button;
+struct GadgetData;
 
 /// One pet kind, shared by every instance of it and never changed while the game runs.
 struct CharacterData {
@@ -27,6 +29,8 @@ struct CharacterData {
     std::int32_t price = 0;
     /// Offered as a first pet.
     bool starter = false;
+    /// What the pet brings to its runs.
+    std::vector<std::shared_ptr<const GadgetData>> gadgets;
 };
 
 /// One row of the pet shop: the pet and the row's buy button (whose label is a child text).

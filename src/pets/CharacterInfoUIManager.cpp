@@ -11,6 +11,7 @@
 #include "pets/CharacterScript.h"
 #include "pets/CharacterTemplate.h"
 #include "pets/PetStatTables.h"
+#include "pickups/GadgetData.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -128,6 +129,16 @@ void CharacterInfoUIManager::FillTexts(const CharacterScript& cs) {
     const CharacterAI* ai = cs.gameObject().GetComponent<CharacterAI>();
     SetText(favFoodType, ai ? ai->favFoodType : std::string());
     SetText(groomPriceText, std::to_string(groomingCost));
+    FillGadget(cs.characterData ? cs.characterData->gadgets
+                                : std::vector<std::shared_ptr<const GadgetData>>{});
+}
+
+void CharacterInfoUIManager::FillGadget(const std::vector<std::shared_ptr<const GadgetData>>& gadgets) {
+    const GadgetData* gadget = gadgets.empty() ? nullptr : gadgets.front().get();
+    if (gadgetInfo) gadgetInfo->SetActive(gadget != nullptr);
+    if (!gadget) return;
+    if (gadgetIcon) gadgetIcon->sprite = gadget->icon;
+    SetText(gadgetText, gadget->displayName + ": " + gadget->description);
 }
 
 void CharacterInfoUIManager::ShowTransferButtons() {

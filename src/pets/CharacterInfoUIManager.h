@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -19,6 +21,7 @@ class InputField;
 class UiImage;
 class UiText;
 struct CharacterData;
+struct GadgetData;
 
 /// The one instance is `i`, set when it is created. The panel is the game state manager's
 /// characterInfo canvas; references left unset by the scene are skipped.
@@ -47,6 +50,11 @@ public:
     UiText* charLevelUI = nullptr;
     UiText* charExpUI = nullptr;
     UiText* charHP = nullptr;
+    /// What the pet brings to its runs: its gadget's picture and a line naming it and what it does,
+    /// shown for pets with a gadget only.
+    GameObject* gadgetInfo = nullptr;
+    UiImage* gadgetIcon = nullptr;
+    UiText* gadgetText = nullptr;
     Button* groomCharButton = nullptr;
     /// Price of one grooming in coins.
     std::int32_t groomingCost = 20;
@@ -98,6 +106,7 @@ protected:
 
 private:
     void FillTexts(const CharacterScript& cs);
+    void FillGadget(const std::vector<std::shared_ptr<const GadgetData>>& gadgets);
     void ShowTransferButtons();
 };
 

@@ -12,6 +12,7 @@
 #include "pets/PetCatalogue.h"
 #include "pets/PetLayout.h"
 #include "pets/PetVisualBuilder.h"
+#include "pickups/CharacterGadget.h"
 #include "pickups/PickupArt.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
@@ -110,6 +111,7 @@ GameObject& Build(Scene& scene, GameObject* parent, const std::shared_ptr<const 
     run.jumpFactor = kind.jumpPower;
     AddRunGear(scene, kind, visual, extent, run);
     stats.runBehaviour = &run;
+    if (data) root.AddComponent<CharacterGadget>().equippedGadget = data->gadgets;
 
     // The home behaviour too; the stats switch it on when the pet starts at home.
     CharacterAI& home = CharacterAI::AddTo(root, {.highlight = visual.highlight,
@@ -125,12 +127,14 @@ GameObject& Build(Scene& scene, GameObject* parent, const std::shared_ptr<const 
 
 }  // namespace
 
-std::shared_ptr<CharacterData> CharacterTemplate::MakeRecord(const PetKind& kind, SpriteLibrary* sprites) {
+std::shared_ptr<CharacterData> CharacterTemplate::MakeRecord(
+    const PetKind& kind, SpriteLibrary* sprites, std::vector<std::shared_ptr<const GadgetData>> gadgets) {
     auto record = std::make_shared<CharacterData>();
     record->name = kind.id;
     record->displayName = kind.displayName;
     record->price = kind.price;
     record->starter = kind.starter;
+    record->gadgets = std::move(gadgets);
     if (sprites) {
         PetArt::Register(*sprites, kind);
         record->charSprite = sprites->Find(PetArt::PortraitName(kind.id));

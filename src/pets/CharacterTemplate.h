@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "pets/CharacterData.h"
 
@@ -35,7 +36,10 @@ public:
     /// pet at rest (so taps and the touch dispatcher find it), the CharacterScript, and below it the
     /// kLookName object with the drawn parts of PetVisualBuilder (whose motion rig idles by itself),
     /// wired to the CharacterScript.
-    static std::shared_ptr<CharacterData> MakeRecord(const PetKind& kind, SpriteLibrary* sprites);
+    /// On runs the pet brings `gadgets`, which the record lists too.
+    static std::shared_ptr<CharacterData> MakeRecord(
+        const PetKind& kind, SpriteLibrary* sprites,
+        std::vector<std::shared_ptr<const GadgetData>> gadgets = {});
 };
 
 }  // namespace qb

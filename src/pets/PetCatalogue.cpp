@@ -46,10 +46,31 @@ PetKind ReadKind(const ContentFile::Value& entry) {
     kind.homeSpeed = Factor(entry, "home", "speed");
     kind.runSpeed = Factor(entry, "run", "speed");
     kind.jumpPower = Factor(entry, "run", "jump");
+    if (entry.Has("gadgets")) {
+        for (const ContentFile::Value& gadget : entry["gadgets"].Elements()) {
+            std::string name = gadget.Name();
+            if (std::find(kind.gadgets.begin(), kind.gadgets.end(), name) != kind.gadgets.end())
+                gadget.Fail("the pet lists \"" + name + "\" twice");
+            kind.gadgets.push_back(std::move(name));
+        }
+    }
     return kind;
 }
 
 }  // namespace
+
+void PetCatalogue::CheckGadgets(const ContentFile& file, const std::vector<std::string>& known) {
+    for (const ContentFile::Value& entry : file.root()["pets"].Elements()) {
+        if (!entry.Has("gadgets")) continue;
+        for (const ContentFile::Value& gadget : entry["gadgets"].Elements()) {
+            const std::string name = gadget.Name();
+            if (std::find(known.begin(), known.end(), name) != known.end()) continue;
+            std::string names;
+            for (const std::string& k : known) names += (names.empty() ? "" : ", ") + k;
+            gadget.Fail("no gadget is named \"" + name + "\"; expected one of " + names);
+        }
+    }
+}
 
 std::optional<PetCatalogue> PetCatalogue::Load(const ContentPaths& paths, std::string& error) {
     try {

@@ -28,11 +28,14 @@ struct PetKind {
     float homeSpeed = 1.0f;
     float runSpeed = 1.0f;
     float jumpPower = 1.0f;
+    /// The gadgets the pet brings to its runs, by name, in the order they appear.
+    std::vector<std::string> gadgets;
 };
 
 /// The file is an object {"pets": [...], "randomCharPrice": N, "maxBackyardCharacters": N}; each pet
 /// has "id", "displayName", "price", an optional "starter" flag, an "appearance" and optional tuning
-/// multipliers "home": {"speed"} and "run": {"speed", "jump"} (each from 0.5 to 1.5, 1 when absent).
+/// multipliers "home": {"speed"} and "run": {"speed", "jump"} (each from 0.5 to 1.5, 1 when absent),
+/// and an optional list "gadgets" of the gadgets it brings to its runs.
 class PetCatalogue {
 public:
     static constexpr std::string_view kFile = "pets.json";
@@ -46,6 +49,9 @@ public:
 
     /// Claims the saved keys every pet id forms, for the check across catalogues.
     static void ClaimSaveKeys(const ContentFile& file, SaveKeyClaims& claims);
+    /// Every gadget a pet of the file lists must be one of `known`; throws ContentError naming the
+    /// pet's entry otherwise.
+    static void CheckGadgets(const ContentFile& file, const std::vector<std::string>& known);
 
     /// Every kind, in shop order.
     const std::vector<PetKind>& kinds() const { return kinds_; }

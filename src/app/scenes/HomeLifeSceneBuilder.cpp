@@ -83,6 +83,11 @@ constexpr float kActionTop = 730.0f;
 constexpr Vec2 kActionSize{290.0f, 140.0f};
 constexpr float kActionSpacing = 315.0f;
 constexpr float kPriceTop = 876.0f;
+// What the pet brings to its runs, beside the grooming price.
+constexpr float kGadgetLeft = 345.0f;
+constexpr float kGadgetTop = 862.0f;
+constexpr Vec2 kGadgetSize{610.0f, 96.0f};
+constexpr TextStyle kGadgetText{34.0f, Color::Hex(0x3E8E4A), true};
 
 void RegisterArt(SpriteLibrary& library) {
     HomeLifeArt::RegisterAll(library);
@@ -296,6 +301,17 @@ CharacterInfoUIManager& BuildPetPanel(Scene& scene, UiKit& kit, GameStateManager
         "groomPrice", *panel, Place::At({0.0f, 0.0f}, {kRowLeft - 10.0f, kPriceTop}, {kActionSize.x, 60.0f}));
     kit.Image("groomPriceCoin", price, Place::At({0.0f, 0.5f}, {60.0f, 0.0f}, {56.0f, 56.0f}),
               UiKit::kCoinSprite);
+    GameObject& gadget =
+        kit.Box("gadgetInfo", *panel, Place::At({0.0f, 0.0f}, {kGadgetLeft, kGadgetTop}, kGadgetSize));
+    panelManager.gadgetIcon =
+        &kit.Image("gadgetIcon", gadget, Place::At({0.0f, 0.5f}, {0.0f, 0.0f}, {84.0f, 84.0f}), {});
+    panelManager.gadgetIcon->preserveAspect = true;
+    panelManager.gadgetText = &kit.Text(
+        "gadgetText", gadget,
+        Place::At({0.0f, 0.5f}, {100.0f, 0.0f}, {kGadgetSize.x - 100.0f, kGadgetSize.y}), "", kGadgetText);
+    panelManager.gadgetText->horizontal = TextAlign::Start;
+    panelManager.gadgetInfo = &gadget;
+    gadget.SetActive(false);
     panelManager.groomPriceText = &kit.Text(
         "groomPriceText", price, Place::At({0.0f, 0.5f}, {128.0f, -2.0f}, {140.0f, 56.0f}), "0", kValue);
     panelManager.groomPriceText->horizontal = TextAlign::Start;

@@ -6,6 +6,9 @@
 #include "app/scenes/TitleScreensBuilder.h"
 #include "pets/CharacterDataManager.h"
 #include "pets/PetCatalogue.h"
+#include "pickups/GadgetCatalogue.h"
+#include "pickups/GadgetManager.h"
+#include "pickups/GadgetPrefabs.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -105,6 +108,8 @@ GameStateManager& HomeSceneBuilder::Build(Scene& scene, const ContentPaths& cont
     std::string petsError;
     const std::optional<PetCatalogue> pets = PetCatalogue::Load(content, petsError);
     if (!pets) throw ContentError(petsError);
+    const GadgetCatalogue gadgets = GadgetCatalogue::Read(ContentFile::Load(content, GadgetCatalogue::kFile));
+    PetCatalogue::CheckGadgets(ContentFile::Load(content, PetCatalogue::kFile), gadgets.Names());
     const PetKind* mascot = pets->Find(kMascotPet);
 
     if (SpriteLibrary* sprites = scene.services().sprites) {
@@ -114,6 +119,9 @@ GameStateManager& HomeSceneBuilder::Build(Scene& scene, const ContentPaths& cont
     }
 
     GameStateManager& flow = scene.CreateObject("GameStateManager").AddComponent<GameStateManager>();
+    // Before the pets, whose records and runner templates list the gadgets they bring.
+    scene.CreateObject("GadgetManager").AddComponent<GadgetManager>().GadgetList =
+        GadgetPrefabs(scene.services().sprites).MakeRecords(gadgets);
     scene.CreateObject("AchievementsForGooglePlay").AddComponent<AchievementsForGooglePlay>().client =
         std::make_unique<StandinGameServices>();
     AchievementsManager& progress = scene.CreateObject("AchievementsManager").AddComponent<AchievementsManager>();

@@ -8,6 +8,7 @@
 #include "pets/CharacterSpawner.h"
 #include "pets/CharacterTemplate.h"
 #include "pets/PetCatalogue.h"
+#include "pickups/GadgetManager.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -40,6 +41,9 @@ constexpr float kRowCoinSide = 50.0f;
 constexpr Vec2 kBuyButtonSize{230.0f, 116.0f};
 constexpr TextStyle kRowName{50.0f, Palette::kInk, true};
 constexpr TextStyle kPrice{44.0f, Palette::kPanelInk, true};
+constexpr float kRowGadgetLeft = 330.0f;
+constexpr Vec2 kRowGadgetNameSize{220.0f, 52.0f};
+constexpr TextStyle kGadgetName{36.0f, Color::Hex(0x3E8E4A), true};
 constexpr const char* kRandomRowName = "Surprise pet!";
 
 // The confirmation.
@@ -87,6 +91,21 @@ Button& ShopRow(UiKit& kit, GameObject& area, int index, const std::string& id, 
     cost.wrap = false;
     return kit.TextButton(buttonName, row, Place::At({1.0f, 0.5f}, {-kRowPadding, -4.0f}, kBuyButtonSize),
                           std::string(CharacterDataManager::kBuyLabel), Face::Mint);
+}
+
+/// What the pet brings to its runs, beside its price: the gadget's picture and name.
+void GadgetBadge(UiKit& kit, GameObject& row, const std::string& id, const GadgetData& gadget) {
+    kit.Image(
+           id + "GadgetIcon", row,
+           {{0.0f, 1.0f}, {0.0f, 1.0f}, {kRowGadgetLeft, -12.0f}, {kRowCoinSide + 6.0f, kRowCoinSide + 6.0f}},
+           {})
+        .sprite = gadget.icon;
+    UiText& name = kit.Text(
+        id + "GadgetName", row,
+        {{0.0f, 1.0f}, {0.0f, 1.0f}, {kRowGadgetLeft + kRowCoinSide + 14.0f, -14.0f}, kRowGadgetNameSize},
+        gadget.displayName, kGadgetName);
+    name.horizontal = TextAlign::Start;
+    name.wrap = false;
 }
 
 void BuildConfirmation(UiKit& kit, CharacterDataManager& roster, GameStateManager& flow, Canvas& canvas,
@@ -163,9 +182,15 @@ CharacterDataManager& PetShopBuilder::Build(Scene& scene, GameStateManager& flow
 
     int index = 0;
     for (const PetKind& kind : catalogue.kinds()) {
-        std::shared_ptr<CharacterData> record = CharacterTemplate::MakeRecord(kind, sprites);
+        std::vector<std::shared_ptr<const GadgetData>> gadgets;
+        for (const std::string& name : kind.gadgets) {
+            if (auto gadget = GadgetManager::i ? GadgetManager::i->Find(name) : nullptr)
+                gadgets.push_back(gadget);
+        }
+        std::shared_ptr<CharacterData> record = CharacterTemplate::MakeRecord(kind, sprites, gadgets);
         Button& buy = ShopRow(kit, screens.shopTabArea, index++, kind.id, "buy" + kind.id, record->charSprite,
                               record->displayName, record->price);
+        if (!gadgets.empty()) GadgetBadge(kit, *buy.gameObject().parent(), kind.id, *gadgets.front());
         buy.onClick.push_back([&roster, &buy] { roster.ShowConfirmation(&buy); });
         roster.character.push_back({std::move(record), &buy});
     }

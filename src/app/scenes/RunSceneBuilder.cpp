@@ -2,9 +2,8 @@
 
 #include <cmath>
 #include <map>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/scenes/BestRunSceneBuilder.h"
 #include "app/scenes/UiKit.h"
@@ -12,6 +11,7 @@
 #include "enemies/EnemyPrefabs.h"
 #include "pets/CharacterDataManager.h"
 #include "pets/CharacterScript.h"
+#include "pickups/CharacterGadget.h"
 #include "pickups/PickupArt.h"
 #include "pickups/PickupCatalogue.h"
 #include "pickups/PickupPrefabs.h"
@@ -417,6 +417,12 @@ public:
     }
 
     void Links(PlayAreaManager& manager) {
+        manager.links.destroyGadgets = [](GameObject& runner) {
+            if (auto* gadgets = runner.GetComponent<CharacterGadget>()) gadgets->DestroyActiveGadget();
+        };
+        manager.links.gadgetsSecondTry = [](GameObject& runner) {
+            if (auto* gadgets = runner.GetComponent<CharacterGadget>()) gadgets->isOnSecondTry = true;
+        };
         flow_.links.hasRunner = [&manager] { return manager.runner() != nullptr; };
         flow_.links.destroyRunner = [&manager] { manager.RemoveCurrentChar(); };
         flow_.links.removeGeneratedObjects = [&manager, scenery = scenery_] {
