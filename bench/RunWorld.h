@@ -1,10 +1,11 @@
 // The game's scene as the app builds it (every subsystem, Box2D, a store in memory), entered from
-// the title with the first pet and started on a run, as the pet panel's start control does. Shared by
-// the run benchmark and the runner's soak.
+// the title with one pet and started on a run, as the pet panel's start control does. Shared by the
+// run benchmark and the runner's soak.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/scenes/HomeSceneBuilder.h"
 #include "app/scenes/RunSceneBuilder.h"
@@ -28,12 +29,13 @@ public:
     /// A point in the world half of the screen, clear of every run control.
     static constexpr Vec2 kJumpPoint{540.0f, 1300.0f};
 
-    explicit RunWorld(std::uint64_t seed) {
+    /// The run is `pet`'s, the one pet owned.
+    explicit RunWorld(std::uint64_t seed, const std::string& pet = "Quillby") {
         Log::SetQuiet(true);
         SetPresenceFlag(store, SaveKeys::kDoneWithAgreement);
         SetPresenceFlag(store, SaveKeys::kStartingCharacter);
-        SetPresenceFlag(store, "Quillby");
-        SetPresenceFlag(store, SaveKeys::PetKey("Quillby", SaveKeys::kActiveSuffix));
+        SetPresenceFlag(store, pet);
+        SetPresenceFlag(store, SaveKeys::PetKey(pet, SaveKeys::kActiveSuffix));
         services.store = &store;
         services.physics = &physics;
         services.sprites = &sprites;
@@ -44,7 +46,7 @@ public:
         scene->CreateObject("Main Camera").AddComponent<Camera>();
         const ContentPaths content{QB_CONTENT_DIR};
         GameStateManager& flow = HomeSceneBuilder::Build(*scene, content);
-        RunSceneBuilder::Build(*scene, flow, content);
+        spawn = RunSceneBuilder::Build(*scene, flow, content);
         Tick();
         services.input.FingerDown(0, kTitleTapPoint);
         Tick();
@@ -74,6 +76,8 @@ public:
     Services services;
     UiSystem ui;  // before the scene, so the scene goes first
     std::unique_ptr<Scene> scene;
+    /// Places a named run content near the runner, as the script driver's `spawn` does.
+    RunSceneBuilder::Spawner spawn;
 };
 
 }  // namespace qb::bench

@@ -2,7 +2,9 @@
 // enemies, coins, power-ups and hazards) and the runner jumping, budget 100 µs, against a bare Box2D
 // world holding the same bodies stepped as often, measured in the same run; and drawing such a frame
 // with the software renderer at 540 x 960, budget 33 ms. The frame with the best run's ghost playing
-// beside the runner and its mark in the tower keeps the 100 µs budget too.
+// beside the runner and its mark in the tower keeps the 100 µs budget too, and so does the frame with
+// a frog and a wasp firing at the runner and Foxy's acorn popper shooting back, beside its own bare
+// Box2D reference.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -12,6 +14,7 @@
 
 #include "RunWorld.h"
 #include "enemies/EnemyAI.h"
+#include "enemies/EnemyShooting.h"
 #include "pets/CharacterScript.h"
 #include "pickups/CoinScript.h"
 #include "pickups/PowerUpsCollectible.h"
@@ -22,6 +25,7 @@
 #include "platform/sdl/OffscreenTarget.h"
 #include "run/BestRunGhost.h"
 #include "run/MovingDeath.h"
+#include "run/RunLayers.h"
 #include "run/RunRecording.h"
 #include "shell/GameStateManager.h"
 #include "shell/SaveKeys.h"
@@ -48,13 +52,25 @@ std::string LongClimb() {
     return climb.Encode();
 }
 
+/// Who is on the run: the first pet alone, or Foxy with its acorn popper under fire from shooting
+/// enemies kept above it.
+enum class Cast { Plain, ShootersAndGadget };
+/// The shooters kept within range above the runner, topped up when the popper has knocked them out.
+constexpr struct {
+    const char* kind;
+    Vec2 offset;
+} kShooters[] = {{"frog", {0.0f, 7.0f}}, {"wasp", {3.0f, 8.0f}}};
+constexpr int kShooterCheckEvery = 30;
+
 /// A run with a full tower, ready to measure.
 struct RunWorld : bench::RunWorld {
     long frame = 0;
+    Cast cast;
 
     /// With `bestRun`, the run starts again after a best run of an hour: its ghost plays beside the
     /// runner and its mark stands in the tower.
-    explicit RunWorld(bool bestRun = false) : bench::RunWorld(kSeed) {
+    explicit RunWorld(bool bestRun = false, Cast who = Cast::Plain)
+        : bench::RunWorld(kSeed, who == Cast::Plain ? "Quillby" : "Foxy"), cast(who) {
         if (bestRun) {
             store.SetInt(SaveKeys::kHighScore, 900);
             store.SetString(SaveKeys::kBestRunGhost, LongClimb());
@@ -68,6 +84,16 @@ struct RunWorld : bench::RunWorld {
         for (int n = 0; n < kWarmUpFrames; ++n) Frame();
     }
 
+    void KeepShooters() {
+        std::size_t live = 0;
+        for (GameObject* enemy : scene->FindAllWithTag(RunLayers::kEnemiesTag)) {
+            if (enemy->GetComponent<EnemyShooting>()) ++live;
+        }
+        if (live >= std::size(kShooters)) return;
+        std::string error;  // no floor at that height yet: the next check places them
+        for (const auto& shooter : kShooters) spawn(shooter.kind, shooter.offset, error);
+    }
+
     /// One frame of play: the runner stays alive and the death line stays down, so every frame
     /// measures the same kind of work.
     void Frame() {
@@ -75,6 +101,7 @@ struct RunWorld : bench::RunWorld {
             current->GetComponent<CharacterScript>()->curHitPoints = 99.0f;
             if (MovingDeath::i) MovingDeath::i->moveNow = false;
         }
+        if (cast == Cast::ShootersAndGadget && frame % kShooterCheckEvery == 0) KeepShooters();
         if (frame % kTapEvery == 0) services.input.FingerDown(0, kJumpPoint);
         if (frame % kTapEvery == 1) services.input.FingerUp(0, kJumpPoint);
         ++frame;
@@ -82,8 +109,8 @@ struct RunWorld : bench::RunWorld {
     }
 };
 
-void BM_RunFrame(benchmark::State& state) {
-    RunWorld world;
+void MeasureRunFrames(benchmark::State& state, Cast cast) {
+    RunWorld world(false, cast);
     for (auto _ : state) world.Frame();
     state.counters["liveFloors"] = static_cast<double>(PlayAreaManager::i->liveFloors.size());
     // What the floors hold at the end, so a figure says what it was measured with.
@@ -98,7 +125,17 @@ void BM_RunFrame(benchmark::State& state) {
     state.counters["coins"] = coins;
     state.counters["powerUps"] = powerUps;
 }
+void BM_RunFrame(benchmark::State& state) {
+    MeasureRunFrames(state, Cast::Plain);
+}
 BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void BM_RunFrameWithShootersAndGadget(benchmark::State& state) {
+    MeasureRunFrames(state, Cast::ShootersAndGadget);
+}
+BENCHMARK(BM_RunFrameWithShootersAndGadget)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 /// The same frame with the best run's ghost playing (its sprite placed, turned and faded) and the
 /// best mark standing; the ghost adds one sprite to the frame's drawing.
@@ -168,13 +205,23 @@ private:
     float accumulated_ = 0.0f;
 };
 
-void BM_BareBox2dTower(benchmark::State& state) {
-    RunWorld world;
+void MeasureBareTower(benchmark::State& state, Cast cast) {
+    RunWorld world(false, cast);
     BareTower tower(*world.scene);
     for (auto _ : state) tower.Frame();
     state.counters["bodies"] = static_cast<double>(tower.BodyCount());
 }
+void BM_BareBox2dTower(benchmark::State& state) {
+    MeasureBareTower(state, Cast::Plain);
+}
 BENCHMARK(BM_BareBox2dTower)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void BM_BareBox2dTowerWithShootersAndGadget(benchmark::State& state) {
+    MeasureBareTower(state, Cast::ShootersAndGadget);
+}
+BENCHMARK(BM_BareBox2dTowerWithShootersAndGadget)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_DrawRunFrame(benchmark::State& state) {
     RunWorld world;

@@ -419,17 +419,8 @@ const SpriteSpec* FindSprite(EnemyLook look, std::string_view key) {
 }
 
 PixelImage PaintGrid(Vec2 size, PartPainter paint, bool knockedOut) {
-    const int width = static_cast<int>(std::lround(size.x * EnemyArt::kPixelsPerUnit));
-    const int height = static_cast<int>(std::lround(size.y * EnemyArt::kPixelsPerUnit));
-    PixelImage image(width, height);
-    if (image.empty()) return image;
-    Painter p(image);
-    // A small inset keeps the outline and shadow inside the image.
-    const float inset = static_cast<float>(width) * 0.05f;
-    p.Translate({inset, inset * 0.6f});
-    p.Scale((static_cast<float>(width) - 2.0f * inset) / kGrid);
-    paint(p, static_cast<float>(std::max(width, height)), knockedOut);
-    return image;
+    return PaintStickerImage(size, EnemyArt::kPixelsPerUnit, kGrid,
+                             [&](Painter& p, float imageSize) { paint(p, imageSize, knockedOut); });
 }
 
 PixelImage PaintSprite(const SpriteSpec& spec, bool knockedOut) {

@@ -5,6 +5,7 @@
 
 #include "pets/CharacterScript.h"
 #include "platform/Animator.h"
+#include "platform/BoxCollider2D.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Collider.h"
@@ -12,6 +13,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/UiImage.h"
 #include "platform/UiText.h"
 #include "services/AchievementsManager.h"
@@ -189,6 +191,7 @@ void CharacterDataManager::PlacePreview(const CharacterData& pet) {
     for (Collider* collider : preview.GetComponentsInChildren<Collider>(true)) collider->SetEnabled(false);
     preview.SetTag(std::string(kPreviewTag));
     preview.transform().SetLocalScale({kPreviewScale, kPreviewScale});
+    if (rewardRay) ShowRewardRay(preview);
     if (auto* animator = preview.GetComponentInChildren<Animator>()) animator->SetBool(kWalkingFlag, true);
     // It loaded its mood and hygiene on creation, but never starts, wanders or runs.
     if (auto* stats = preview.GetComponent<CharacterScript>()) {
@@ -196,6 +199,20 @@ void CharacterDataManager::PlacePreview(const CharacterData& pet) {
         if (stats->runBehaviour) stats->runBehaviour->SetEnabled(false);
         stats->SetEnabled(false);
     }
+}
+
+void CharacterDataManager::ShowRewardRay(GameObject& preview) {
+    GameObject& ray = scene().Instantiate(rewardRay, &preview);
+    const auto* box = preview.GetComponent<BoxCollider2D>();
+    ray.transform().SetLocalPosition(box ? box->offset() : Vec2{});
+    // Behind every part of the pet.
+    auto* glow = ray.GetComponent<SpriteRenderer>();
+    if (!glow) return;
+    int backmost = glow->sortingOrder;
+    for (const SpriteRenderer* part : preview.GetComponentsInChildren<SpriteRenderer>()) {
+        if (part != glow) backmost = std::min(backmost, part->sortingOrder - 1);
+    }
+    glow->sortingOrder = backmost;
 }
 
 void CharacterDataManager::Cancel() {

@@ -10,6 +10,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/ObjectId.h"
+#include "platform/Scene.h"
 #include "platform/Vec2.h"
 
 namespace qb {
@@ -78,6 +79,8 @@ public:
     bool curCharIsRandom = false;
     /// The display copy of the pet just bought; stale once the shop tab destroyed it.
     ObjectId newCharPreview;
+    /// The spinning ray shown behind the display copy, which takes it along; none shows none.
+    ObjectTemplate rewardRay;
 
     // --- operations ---
     /// Rebuilds the lists from the saved keys, places every active pet at home, refreshes the shop.
@@ -118,6 +121,7 @@ private:
     /// A new instance of the pet's template at the world position.
     GameObject& Place(const CharacterData& pet, Vec2 position);
     void PlacePreview(const CharacterData& pet);
+    void ShowRewardRay(GameObject& preview);
     void OpenConfirmation(SpriteId picture, std::int32_t price, std::string_view question);
 };
 

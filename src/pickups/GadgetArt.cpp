@@ -1,7 +1,6 @@
 #include "pickups/GadgetArt.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/Painter.h"
 #include "platform/Palette.h"
@@ -100,16 +99,7 @@ constexpr SpriteSpec kSprites[] = {
 };
 
 PixelImage PaintSprite(const SpriteSpec& spec) {
-    const int width = static_cast<int>(std::lround(spec.size.x * GadgetArt::kPixelsPerUnit));
-    const int height = static_cast<int>(std::lround(spec.size.y * GadgetArt::kPixelsPerUnit));
-    PixelImage image(width, height);
-    if (image.empty()) return image;
-    Painter p(image);
-    const float inset = static_cast<float>(width) * 0.05f;
-    p.Translate({inset, inset * 0.6f});
-    p.Scale((static_cast<float>(width) - 2.0f * inset) / kGrid);
-    spec.paint(p, static_cast<float>(std::max(width, height)));
-    return image;
+    return PaintStickerImage(spec.size, GadgetArt::kPixelsPerUnit, kGrid, spec.paint);
 }
 
 }  // namespace

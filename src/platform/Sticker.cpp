@@ -34,4 +34,18 @@ void PaintSticker(Painter& p, float imageSize, const std::vector<StickerPiece>& 
     }
 }
 
+PixelImage PaintStickerImage(Vec2 worldSize, float pixelsPerUnit, float gridWidth,
+                             const std::function<void(Painter&, float imageSize)>& paint) {
+    const int width = static_cast<int>(std::lround(worldSize.x * pixelsPerUnit));
+    const int height = static_cast<int>(std::lround(worldSize.y * pixelsPerUnit));
+    PixelImage image(width, height);
+    if (image.empty()) return image;
+    Painter p(image);
+    const float inset = static_cast<float>(width) * 0.05f;
+    p.Translate({inset, inset * 0.6f});
+    p.Scale((static_cast<float>(width) - 2.0f * inset) / gridWidth);
+    paint(p, static_cast<float>(std::max(width, height)));
+    return image;
+}
+
 }  // namespace qb

@@ -1,10 +1,13 @@
 // Sticker-style pictures: coloured pieces under one warm ink outline and a soft drop shadow.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/Paint.h"
+#include "platform/PixelImage.h"
 #include "platform/Shape.h"
+#include "platform/Vec2.h"
 
 namespace qb {
 
@@ -32,5 +35,11 @@ struct StickerStyle {
 /// Paints the pieces as one sticker: shadow, ink outline round the body pieces, then every piece
 /// in order with its shine and inner outline.
 void PaintSticker(Painter& p, float imageSize, const std::vector<StickerPiece>& pieces, const StickerStyle& style);
+
+/// A sticker's image, `worldSize` at `pixelsPerUnit`: `paint` draws on a grid `gridWidth` units wide
+/// scaled to the image's width within a small inset that keeps the outline and the shadow inside.
+/// It gets the image's larger side, for PaintSticker.
+PixelImage PaintStickerImage(Vec2 worldSize, float pixelsPerUnit, float gridWidth,
+                             const std::function<void(Painter&, float imageSize)>& paint);
 
 }  // namespace qb

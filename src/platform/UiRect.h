@@ -4,7 +4,8 @@
 // from the top left. Anchors and pivots follow suit: (0, 0) is the parent's top left corner and
 // (1, 1) its bottom right. A Canvas object's rect is the whole 1080 x 1920 reference screen; an
 // object with no UiRect fills its parent's rect. Interface objects ignore their transform's
-// position and rotation; their local scale applies about their pivot, and to their children.
+// position; their local scale applies about their pivot, and to their children. An image turns with
+// its own local rotation about its middle (a spinning ray); its children do not turn with it.
 #pragma once
 
 #include "platform/Component.h"

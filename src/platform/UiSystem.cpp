@@ -75,6 +75,12 @@ SpriteDraw ImageDraw(const UiImage& image, const UiPlacement& placement, const S
         draw.size = native * fit;
         draw.position = rect.position + Vec2::Scale(rect.size - draw.size, pivot);
     }
+    if (const float turn = image.transform().localRotation(); turn != 0.0f) {
+        // About its middle; counter-clockwise degrees turn clockwise-negative on screen, as in the world.
+        draw.pivot = {0.5f, 0.5f};
+        draw.position += draw.size * 0.5f;
+        draw.rotation = -turn;
+    }
     return draw;
 }
 

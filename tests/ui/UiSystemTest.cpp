@@ -83,6 +83,19 @@ TEST(UiSystem, ImageKeepingItsAspectFitsInsideItsRectByThePivot) {
     EXPECT_EQ(FindSprite(f.Draw())->sprite.position, (Vec2{100, 200}));
 }
 
+TEST(UiSystem, AnImageTurnsWithItsLocalRotationAboutItsMiddle) {
+    UiFixture f;
+    GameObject& ray = f.MakePanel("Ray", f.MakeCanvas("Reward").gameObject(), {{100, 100}, {400, 400}});
+    ray.AddComponent<UiImage>().sprite = SpriteId{1};
+    EXPECT_EQ(FindSprite(f.Draw())->sprite.rotation, 0.0f);
+    ray.transform().SetLocalRotation(-90.0f);  // a quarter turn clockwise
+    const SpriteDraw turned = FindSprite(f.Draw())->sprite;
+    EXPECT_EQ(turned.rotation, 90.0f);
+    EXPECT_EQ(turned.pivot, (Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(turned.position, (Vec2{300, 300}));
+    EXPECT_EQ(turned.size, (Vec2{400, 400}));
+}
+
 TEST(UiSystem, TapOnAButtonClicksItOnceOnRelease) {
     OneButton f;
     f.services.input.FingerDown(0, kOnButton);

@@ -9,6 +9,7 @@
 #include "pets/CharacterTemplate.h"
 #include "pets/PetCatalogue.h"
 #include "pickups/GadgetManager.h"
+#include "pickups/RewardRay.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -61,6 +62,10 @@ constexpr Place kReceivedBanner = Place::At({0.5f, 0.0f}, {0.0f, 270.0f}, {900.0
 constexpr Place kReceivedLine = Place::At({0.5f, 0.5f}, {0.0f, 20.0f}, {800.0f, 100.0f});
 constexpr Place kReceivedOk = Place::At({0.5f, 1.0f}, {0.0f, -250.0f}, {420.0f, 160.0f});
 constexpr TextStyle kReceivedName{70.0f, Palette::kInk, true};
+/// The ray behind the received pet, in the pet's own units (it is shown three times its home size),
+/// on the layer the pets draw on.
+constexpr float kReceivedRayDiameter = 3.4f;
+constexpr int kReceivedRayLayer = 0;
 
 // The Backyard counter, at the top of the home between the coins and the settings.
 constexpr Place kCounterBadge = Place::At({0.5f, 0.0f}, {60.0f, 52.0f}, {250.0f, 116.0f});
@@ -198,6 +203,7 @@ CharacterDataManager& PetShopBuilder::Build(Scene& scene, GameStateManager& flow
                                       roster.randomCharPreview, kRandomRowName, roster.randomCharPrice);
     roster.randomBuyButton->onClick.push_back([&roster] { roster.ShowConfirmationRandom(); });
 
+    roster.rewardRay = RewardRay::Template(sprites, kReceivedRayDiameter, kReceivedRayLayer, 0);
     UiText& receivedLine = BuildReceived(kit, flow, screens.received);
     BuildConfirmation(kit, roster, flow, screens.confirmation, receivedLine);
     BuildBackyardCounter(kit, roster, screens.homeButtons);
