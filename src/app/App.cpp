@@ -21,6 +21,7 @@
 #include "platform/sdl/SdlSystemAlert.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sqlite/SqliteStore.h"
+#include "platform/standin/StandinServices.h"
 
 namespace qb {
 namespace {
@@ -55,6 +56,11 @@ std::filesystem::path App::SavePath() const {
 }
 
 bool App::OpenStore(std::string& whyNot) {
+    // The stand-in services keep what they keep beside the save, as long as the process lives.
+    if (!standins_) {
+        standins_ = std::make_unique<StandinServices>(options_.save == ":memory:" ? std::nullopt
+                                                                                   : std::optional(SavePath()));
+    }
     if (options_.save == ":memory:") {
         // Memory is this store's disk: it lives as long as the process, across relaunches.
         if (!store_) store_ = std::make_unique<MemoryStore>();
@@ -76,7 +82,8 @@ void App::ReportUnusableSave(const std::string& reason) {
 void App::StartSession() {
     // Every launch starts with silent players, as a new process would.
     audio_ = std::make_unique<AudioMixer>();
-    Platform platform{store_.get(), clock_.get(), audio_.get(), &sprites_, &clips_, this};
+    standins_->NewLaunch();
+    Platform platform{store_.get(), clock_.get(), audio_.get(), &sprites_, &clips_, this, standins_.get()};
     // Each launch gets its own stream, reproducible from the one seed.
     const std::uint64_t seed = seed_ + static_cast<std::uint64_t>(launches_++);
     const auto kind = options_.demo ? GameSession::SceneKind::Demo : GameSession::SceneKind::Game;

@@ -23,6 +23,7 @@ class FixedClock;
 class OffscreenTarget;
 class Renderer;
 class SdlWindow;
+class StandinServices;
 struct CalendarDate;
 
 class App final : public ScreenCapture {
@@ -53,6 +54,9 @@ public:
     GameSession& session() { return *session_; }
     KeyValueStore& store() { return *store_; }
     AudioMixer& audio() { return *audio_; }
+    /// The stand-ins for the phone's platform services; they outlive every session, as the services
+    /// outlive the game's process on a phone.
+    StandinServices& standins() { return *standins_; }
     /// Runs whole frames at exactly 1/30 s each.
     void RunFrames(int count);
     /// Ends the session as on quitting (its quit handlers run), closes the store and opens it again
@@ -89,6 +93,7 @@ private:
     std::ofstream logFile_;  ///< the window build's diagnostic lines
     StoreOpener openStore_;  ///< set by a host that opens the store itself
     std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<StandinServices> standins_;
     std::unique_ptr<Clock> clock_;
     FixedClock* fixedClock_ = nullptr;
     ClipBank clips_;  ///< outlives the mixer, whose voices point into its clips

@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "app/scenes/SceneBuilder.h"
+#include "platform/standin/StandinServices.h"
 
 namespace qb {
 
@@ -13,6 +14,8 @@ GameSession::GameSession(const Platform& platform, std::uint64_t seed, SceneKind
     services_.clips = platform.clips;
     services_.screen = platform.screen;
     services_.physics = &physics_;
+    standins_ = platform.standins;
+    if (standins_) standins_->LendTo(services_);
     scene_ = std::make_unique<Scene>(services_);
     ui_.SetSpriteLibrary(platform.sprites);
     ui_.Attach(*scene_);
@@ -21,6 +24,11 @@ GameSession::GameSession(const Platform& platform, std::uint64_t seed, SceneKind
     } else {
         SceneBuilder::BuildGame(*this);
     }
+}
+
+void GameSession::Tick(float frameSeconds) {
+    if (standins_) standins_->Advance(frameSeconds);
+    scene_->Tick(frameSeconds);
 }
 
 GameSession::~GameSession() {

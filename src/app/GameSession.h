@@ -23,6 +23,7 @@ class AudioMixer;
 class SpriteLibrary;
 class ClipBank;
 class ScreenCapture;
+class StandinServices;
 
 /// What outlives a session: the store, the clock, the audio and the art.
 struct Platform {
@@ -32,6 +33,8 @@ struct Platform {
     SpriteLibrary* sprites = nullptr;
     ClipBank* clips = nullptr;
     ScreenCapture* screen = nullptr;
+    /// The stand-ins for the phone's adverts, store and game services.
+    StandinServices* standins = nullptr;
 };
 
 class GameSession {
@@ -46,9 +49,12 @@ public:
     Scene& scene() { return *scene_; }
     Services& services() { return services_; }
     UiSystem& ui() { return ui_; }
+    /// The stand-ins for the phone's services; nullptr when the session runs without them.
+    StandinServices* standins() const { return standins_; }
 
-    /// Everything of one frame up to drawing; FinishFrame ends it.
-    void Tick(float frameSeconds) { scene_->Tick(frameSeconds); }
+    /// Everything of one frame up to drawing; FinishFrame ends it. The platform services answer
+    /// first, so what they answer always arrives in a frame after the one that asked.
+    void Tick(float frameSeconds);
     void FinishFrame() { scene_->FinishFrame(); }
     void Quit() { scene_->Quit(); }
 
@@ -61,6 +67,7 @@ public:
 
 private:
     Services services_;
+    StandinServices* standins_ = nullptr;
     Box2dPhysics physics_;
     UiSystem ui_;
     std::unique_ptr<Scene> scene_;

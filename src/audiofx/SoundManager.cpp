@@ -22,6 +22,8 @@
 #include "run/CharacterPlayAreaAI.h"
 #include "run/NewBestMoment.h"
 #include "run/PlayAreaManager.h"
+#include "services/AdsController.h"
+#include "services/InAppsPurchaseController.h"
 #include "shell/GameStateManager.h"
 #include "shell/SaveKeys.h"
 #include "shell/SavedState.h"
@@ -61,6 +63,8 @@ void SoundManager::Awake() {
     FoodShopManager::OnBuyFood.Subscribe([this] { Shop(); });
     DecorationUIManager::OnPurchaseDeco.Subscribe([this] { Shop(); });
     GameStateManager::OnDailyReward.Subscribe([this] { Shop(); });
+    AdsController::OnAdsForCoins.Subscribe([this] { Shop(); });
+    InAppsPurchaseController::OnIAPforCoins.Subscribe([this] { Shop(); });
     CharacterInfoUIManager::OnGroom.Subscribe([this] { Shop(); });
     PoopScript::OnPoopClean.Subscribe([this] { Shop(); });
     PoopManager::OnPoop.Subscribe([this] { FoodDrop(); });

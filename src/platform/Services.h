@@ -1,4 +1,5 @@
-// What the platform lends the scene: time, randomness, input, the store, physics, audio, art, the clock.
+// What the platform lends the scene: time, randomness, input, the store, physics, audio, art, the clock,
+// and the platform's own services (adverts, in-app store, game services).
 #pragma once
 
 #include "platform/GameTime.h"
@@ -12,6 +13,9 @@ class KeyValueStore;
 class PhysicsSystem;
 class AudioMixer;
 class ClipBank;
+class AdsClient;
+class InAppStore;
+class GameServices;
 class ScreenCapture;
 class SpriteLibrary;
 
@@ -26,6 +30,9 @@ struct Services {
     ClipBank* clips = nullptr;         ///< the synthesized sound clips
     SpriteLibrary* sprites = nullptr;  ///< the procedural art, registered by name
     ScreenCapture* screen = nullptr;   ///< writes what the screen shows to a PNG
+    AdsClient* ads = nullptr;          ///< the video adverts; none where they cannot run
+    InAppStore* purchases = nullptr;   ///< the in-app store; none where nothing can be bought
+    GameServices* gameServices = nullptr;  ///< the game-services account; none where there is none
     bool quitRequested = false;        ///< set by the game to quit; the loop ends after the frame
 };
 

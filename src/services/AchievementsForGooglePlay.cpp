@@ -1,23 +1,51 @@
 #include "services/AchievementsForGooglePlay.h"
 
+#include "platform/GameServices.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
+#include "platform/Services.h"
+#include "services/AchievementsManager.h"
+#include "shell/SaveKeys.h"
+#include "shell/SavedState.h"
 
 namespace qb {
 
-void AchievementsForGooglePlay::Awake() { Instance = this; }
+void AchievementsForGooglePlay::Awake() {
+    Instance = this;
+}
 
 void AchievementsForGooglePlay::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
+GameServices* AchievementsForGooglePlay::SignedInClient() const {
+    GameServices* client = services().gameServices;
+    return client && client->IsSignedIn() ? client : nullptr;
+}
+
 void AchievementsForGooglePlay::ActivateAchievement(std::string_view AchievementName) {
-    if (!SignedIn()) return;
-    client->UnlockAchievement(AchievementName, [](bool) { Log::Info("Achievement Unlocks"); });
+    if (GameServices* client = SignedInClient()) {
+        client->UnlockAchievement(AchievementName, [](bool) { Log::Info("Achievement Unlocks"); });
+    }
 }
 
 void AchievementsForGooglePlay::UpdateLeaderBoard(std::string_view LeaderBoardKey, std::int32_t Score) {
-    if (!SignedIn()) return;
-    client->ReportScore(LeaderBoardKey, Score, [](bool) { Log::Info("Leaderboards Updated"); });
+    if (GameServices* client = SignedInClient()) {
+        client->ReportScore(LeaderBoardKey, Score, [](bool) { Log::Info("Leaderboards Updated"); });
+    }
+}
+
+void AchievementsForGooglePlay::ReportEverythingUnlocked() {
+    if (!SignedInClient()) return;
+    const KeyValueStore& store = *services().store;
+    if (const AchievementsManager* progress = AchievementsManager::i) {
+        for (const achievement& record : progress->achievementList) {
+            if (HasPresenceFlag(store, SaveKeys::UnlockedKey(record.achievementName)))
+                ActivateAchievement(record.achievementID);
+        }
+    }
+    const std::int32_t best = store.GetInt(SaveKeys::kHighScore);
+    if (best > 0 && !highScoreLeaderboard.empty()) UpdateLeaderBoard(highScoreLeaderboard, best);
 }
 
 }  // namespace qb

@@ -1,35 +1,42 @@
-// Mirrors unlocked achievements and high scores to the game-services account while the player is signed in.
+// Mirrors unlocked achievements and high scores to the game-services account while the player is
+// signed in, and catches up on what was reached while signed out once the player signs in.
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/Component.h"
-#include "platform/GameServices.h"
 
 namespace qb {
 
-/// The one instance is `Instance`, set when it is created. Without a client, or while the player
-/// is signed out, reports are skipped silently.
+class GameServices;
+
+/// The one instance is `Instance`, set when it is created. The client is the platform's; without
+/// one, or while the player is signed out, reports are skipped silently.
 class AchievementsForGooglePlay : public Component {
 public:
     static inline AchievementsForGooglePlay* Instance = nullptr;
 
-    /// The game-services client the reports go to (set by the scene).
-    std::unique_ptr<GameServices> client;
+    /// The leaderboard the high score goes to (configuration, the score manager's).
+    std::string highScoreLeaderboard;
 
     /// Reports the achievement with this service id as complete.
     void ActivateAchievement(std::string_view AchievementName);
     /// Reports a score to the leaderboard with this service id.
     void UpdateLeaderBoard(std::string_view LeaderBoardKey, std::int32_t Score);
+    /// Reports every achievement unlocked so far and the saved high score. The service keeps an
+    /// unlock and a best score only once, so reporting them again after each sign-in is harmless,
+    /// and brings over what was reached while signed out.
+    void ReportEverythingUnlocked();
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    bool SignedIn() const { return client && client->IsSignedIn(); }
+    /// The client, when the player is signed in to it.
+    GameServices* SignedInClient() const;
 };
 
 }  // namespace qb

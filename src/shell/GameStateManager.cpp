@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "audiofx/SoundManager.h"
 #include "pets/CharacterDataManager.h"
@@ -14,6 +16,7 @@
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/UiImage.h"
+#include "services/GooglePlayInOut.h"
 #include "shell/SaveKeys.h"
 #include "shell/SavedState.h"
 #include "shell/SettingsUIManager.h"
@@ -95,6 +98,7 @@ void GameStateManager::StartMainMenu() {
     }
     ShowButton(takeScreenShotButton, false);
     ShowButton(screenshotBackButton, false);
+    if (GooglePlayInOut::Instance) GooglePlayInOut::Instance->Close();
     curDecorating = false;
     Show(quillby1CrossPromotionMenu, false);
     Show(RateMenu, false);
@@ -189,6 +193,7 @@ void GameStateManager::PlayArea() {
     if (Camera* camera = scene().mainCamera()) camera->orthographicSize = kRunCameraSize;
     Activate(fallingParticle, true);
     if (SoundManager::i) SoundManager::i->ResetMusicPitch();
+    if (GooglePlayInOut::Instance) GooglePlayInOut::Instance->Close();
     DisableOpenMenus();
 
     OnPlayArea.Raise();
@@ -332,8 +337,16 @@ void GameStateManager::DeleteData() { deleteAllSteps.RunAll(); }
 void GameStateManager::DeleteKeysKeepingPurchases() {
     KeyValueStore& store = *services().store;
     alreadyDidIAP = HasPresenceFlag(store, SaveKeys::kAlreadyDidIAP);
+    // The record of credited purchases goes on too, so a purchase the store delivers again is
+    // still recognised as paid out.
+    std::vector<std::pair<std::string_view, std::optional<StoredValue>>> kept;
+    for (std::string_view key : {SaveKeys::kPendingPackCredit, SaveKeys::kCreditedTransactions})
+        kept.emplace_back(key, store.Get(key));
     store.DeleteAll();
     if (alreadyDidIAP) SetPresenceFlag(store, SaveKeys::kAlreadyDidIAP);
+    for (const auto& [key, value] : kept) {
+        if (value) store.Set(key, *value);
+    }
 }
 
 void GameStateManager::HandleBackKey() {

@@ -21,6 +21,11 @@ inline constexpr std::string_view kBackyardInstructionsDone = "BackyardInstructi
 inline constexpr std::string_view kQuillbyCrossPromotionDone = "QuillbyCrossPromotion_Done";  ///< flag
 inline constexpr std::string_view kRateDone = "Rate_Done";             ///< flag
 inline constexpr std::string_view kAlreadyDidIAP = "AlreadyDidIAP";    ///< flag; survives delete-all
+/// string, JSON: a coin pack credit under way (its transaction, product and the balance it leads to);
+/// survives delete-all
+inline constexpr std::string_view kPendingPackCredit = "PendingPackCredit";
+/// string, JSON list: the store transactions last credited, so none is credited twice; survives delete-all
+inline constexpr std::string_view kCreditedTransactions = "CreditedTransactions";
 inline constexpr std::string_view kPlayerSignedOut = "PlayerSignedOut";      ///< flag
 inline constexpr std::string_view kInitialSignInDone = "InitialSignInDone";  ///< flag
 inline constexpr std::string_view kMusic = "Music";                    ///< int setting, 1 = on (default)
@@ -56,6 +61,8 @@ inline constexpr std::array kGlobalKeys = {
     kGhost,
     kBestRunGhost,
     kDailyBest,
+    kPendingPackCredit,
+    kCreditedTransactions,
 };
 
 // --- values of kCurrentArea, also the home's area names ---

@@ -1,9 +1,10 @@
 // Achievements: the shipped list, start-up from saved progress, unlocking once, reporting only while
-// signed in, saturating progress, unknown names and clearing.
+// signed in and catching up after a sign-in, saturating progress, unknown names and clearing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -24,14 +25,16 @@ constexpr std::int32_t kIntMin = std::numeric_limits<std::int32_t>::min();
 /// A scene with the reporter on a stand-in account and the manager on a short list.
 struct AchievementsFixture : ::testing::Test {
     MemoryStore store;
+    StandinGameServices standin;
+    StandinGameServices* account = &standin;
     Services services;
     std::unique_ptr<Scene> scene;
-    StandinGameServices* account = nullptr;
     AchievementsManager* manager = nullptr;
     std::ostringstream log;
 
     AchievementsFixture() {
         services.store = &store;
+        services.gameServices = &standin;
         Log::SetSink(&log);
     }
     ~AchievementsFixture() override {
@@ -39,14 +42,29 @@ struct AchievementsFixture : ::testing::Test {
         Log::SetSink(nullptr);
     }
 
+    /// Signs the account in or out, as the service answers: a moment later.
+    void SetSignedIn(bool signedIn) {
+        if (!signedIn) {
+            standin.SignOut();
+            return;
+        }
+        standin.Activate();
+        standin.Authenticate({});
+        standin.Advance(StandinGameServices::kSignInSeconds);
+    }
+    /// The account's unlocks, once its answers have come.
+    std::vector<std::string> Unlocked() {
+        standin.Advance(GameTime::kFrameSeconds);
+        return standin.UnlockedAchievements();
+    }
+
     void Launch(bool signedIn, bool withReporter = true) {
         scene.reset();
         scene = std::make_unique<Scene>(services);
+        SetSignedIn(signedIn);
         if (withReporter) {
-            auto client = std::make_unique<StandinGameServices>();
-            account = client.get();
-            account->SetSignedIn(signedIn);
-            scene->CreateObject("reporter").AddComponent<AchievementsForGooglePlay>().client = std::move(client);
+            auto& reporter = scene->CreateObject("reporter").AddComponent<AchievementsForGooglePlay>();
+            reporter.highScoreLeaderboard = "leaderboard_tower_high_score";
         }
         manager = &scene->CreateObject("achievements").AddComponent<AchievementsManager>();
         manager->achievementList = {{"achievement_jump_master", "id.jump", 0, 500, false},
@@ -55,22 +73,25 @@ struct AchievementsFixture : ::testing::Test {
         scene->Tick(GameTime::kFrameSeconds);
         scene->FinishFrame();
     }
-    achievement& Record(std::string_view name) { return manager->achievementList[manager->findAchievementIndex(name)]; }
+    achievement& Record(std::string_view name) {
+        return manager->achievementList[manager->findAchievementIndex(name)];
+    }
 };
 
 TEST(AchievementList, TheShippedFileListsTheSeventeenAchievements) {
     const ContentFile file = ContentFile::Load(ContentPaths{QB_CONTENT_DIR}, "achievements.json");
     const std::vector<achievement> list = AchievementsManager::ReadList(file);
     const std::vector<std::string> names = {
-        "achievement_good_decision",     "achievement_zeppa_up",         "achievement_the_more_the_merrier",
-        "achievement_feeding_frenzy",    "achievement_feeding_time",     "achievement_home_shopping",
-        "achievement_shop_til_you_drop", "achievement_lets_go",          "achievement_just_a_scratch",
-        "achievement_jump_master",       "achievement_master_spinner",   "achievement_reach_for_the_sky",
-        "achievement_reach_for_the_heavens", "achievement_bonk",         "achievement_get_outta_the_way",
-        "achievement_shiny_collector",   "achievement_im_back"};
+        "achievement_good_decision",         "achievement_zeppa_up",       "achievement_the_more_the_merrier",
+        "achievement_feeding_frenzy",        "achievement_feeding_time",   "achievement_home_shopping",
+        "achievement_shop_til_you_drop",     "achievement_lets_go",        "achievement_just_a_scratch",
+        "achievement_jump_master",           "achievement_master_spinner", "achievement_reach_for_the_sky",
+        "achievement_reach_for_the_heavens", "achievement_bonk",           "achievement_get_outta_the_way",
+        "achievement_shiny_collector",       "achievement_im_back"};
     ASSERT_EQ(list.size(), names.size());
     for (const std::string& name : names) {
-        const auto found = std::find_if(list.begin(), list.end(), [&](const achievement& a) { return a.achievementName == name; });
+        const auto found = std::find_if(list.begin(), list.end(),
+                                        [&](const achievement& a) { return a.achievementName == name; });
         ASSERT_NE(found, list.end()) << name;
         EXPECT_FALSE(found->achievementID.empty());
         EXPECT_GT(found->neededAmount, 0);
@@ -114,7 +135,7 @@ TEST_F(AchievementsFixture, StartUpWritesMissingProgressAndReadsSavedProgress) {
     EXPECT_EQ(store.Get("achievement_lets_go"), StoredValue{0});
     EXPECT_EQ(Record("achievement_shiny_collector").progressAmount, 0);
     EXPECT_EQ(store.Get("achievement_shiny_collector"), StoredValue{0});
-    EXPECT_TRUE(account->unlockedAchievements().empty());
+    EXPECT_TRUE(Unlocked().empty());
 }
 
 TEST_F(AchievementsFixture, ProgressSavedPastTheGoalIsDoneAtStartAndNotReportedAgain) {
@@ -122,7 +143,7 @@ TEST_F(AchievementsFixture, ProgressSavedPastTheGoalIsDoneAtStartAndNotReportedA
     store.SetInt(SaveKeys::UnlockedKey("achievement_jump_master"), 0);
     Launch(true);
     EXPECT_TRUE(Record("achievement_jump_master").isDone);
-    EXPECT_TRUE(account->unlockedAchievements().empty());
+    EXPECT_TRUE(Unlocked().empty());
     EXPECT_EQ(log.str().find("Achievement Unlocked"), std::string::npos);
 }
 
@@ -130,15 +151,19 @@ TEST_F(AchievementsFixture, AnUnlockWhileSignedInIsReportedOnceWithItsServiceId)
     Launch(true);
     manager->AdvanceUnlessDone("achievement_lets_go", 1);
     manager->AdvanceUnlessDone("achievement_lets_go", 1);  // done: not advanced again
-    manager->UpdateProgress("achievement_lets_go", 1);     // advanced directly: the mark stops a second report
-    EXPECT_EQ(account->unlockedAchievements(), std::vector<std::string>{"id.go"});
+    manager->UpdateProgress("achievement_lets_go", 1);  // advanced directly: the mark stops a second report
+    EXPECT_EQ(log.str().find("Achievement Unlocks"), std::string::npos)
+        << "the service answers in a later frame";
+    EXPECT_EQ(Unlocked(), std::vector<std::string>{"id.go"});
     EXPECT_EQ(store.Get("achievement_lets_go"), StoredValue{2});
     EXPECT_TRUE(store.HasKey("achievement_lets_go_Unlocked"));
-    EXPECT_NE(log.str().find("Achievement Unlocks\nAchievement Unlocked: achievement_lets_go\n"), std::string::npos)
+    EXPECT_NE(log.str().find("Achievement Unlocked: achievement_lets_go\nAchievement Unlocks\n"),
+              std::string::npos)
         << log.str();
 }
 
-TEST_F(AchievementsFixture, AnUnlockWhileSignedOutIsMarkedAndLoggedButNeverReported) {
+TEST_F(AchievementsFixture, AnUnlockWhileSignedOutIsMarkedAndReportedOnlyOnceSignedIn) {
+    store.SetInt(SaveKeys::kHighScore, 640);
     Launch(false);
     manager->AdvanceUnlessDone("achievement_jump_master", 499);
     EXPECT_FALSE(Record("achievement_jump_master").isDone);
@@ -146,12 +171,18 @@ TEST_F(AchievementsFixture, AnUnlockWhileSignedOutIsMarkedAndLoggedButNeverRepor
     EXPECT_TRUE(Record("achievement_jump_master").isDone);
     EXPECT_TRUE(store.HasKey("achievement_jump_master_Unlocked"));
     EXPECT_NE(log.str().find("Achievement Unlocked: achievement_jump_master"), std::string::npos);
+    AchievementsForGooglePlay::Instance->ReportEverythingUnlocked();
+    EXPECT_TRUE(Unlocked().empty()) << "nothing reaches the account while signed out";
 
-    account->SetSignedIn(true);
-    manager->UpdateProgress("achievement_jump_master", 10);
-    Launch(true);  // nor at the next start
-    EXPECT_TRUE(Record("achievement_jump_master").isDone);
-    EXPECT_TRUE(account->unlockedAchievements().empty());
+    SetSignedIn(true);
+    manager->UpdateProgress("achievement_jump_master", 10);  // the mark keeps it from a second unlock
+    EXPECT_TRUE(Unlocked().empty());
+    // After each sign-in everything unlocked is reported again; the account keeps each once.
+    AchievementsForGooglePlay::Instance->ReportEverythingUnlocked();
+    AchievementsForGooglePlay::Instance->ReportEverythingUnlocked();
+    EXPECT_EQ(Unlocked(), std::vector<std::string>{"id.jump"});
+    EXPECT_EQ(account->BestScores(),
+              (std::map<std::string, std::int32_t>{{"leaderboard_tower_high_score", 640}}));
 }
 
 TEST_F(AchievementsFixture, WithoutAReporterUnlocksStillMarkAndLog) {
@@ -187,7 +218,7 @@ TEST_F(AchievementsFixture, UnknownNamesAndIndexesChangeNothing) {
     manager->CheckProgress(3);
     manager->UpdateAchievements(99);
     EXPECT_EQ(store.Entries(), before);
-    EXPECT_TRUE(account->unlockedAchievements().empty());
+    EXPECT_TRUE(Unlocked().empty());
 }
 
 TEST_F(AchievementsFixture, ClearingResetsProgressInMemoryOnly) {
@@ -205,11 +236,15 @@ TEST_F(AchievementsFixture, ClearingResetsProgressInMemoryOnly) {
 TEST_F(AchievementsFixture, LeaderboardScoresAreReportedOnlyWhileSignedIn) {
     Launch(false);
     AchievementsForGooglePlay::Instance->UpdateLeaderBoard("leaderboard_tower_high_score", 1200);
-    EXPECT_TRUE(account->reportedScores().empty());
-    account->SetSignedIn(true);
+    EXPECT_TRUE(account->reports().empty());
+    SetSignedIn(true);
     AchievementsForGooglePlay::Instance->UpdateLeaderBoard("leaderboard_tower_high_score", 1300);
-    ASSERT_EQ(account->reportedScores().size(), 1u);
-    EXPECT_EQ(account->reportedScores()[0], (std::pair<std::string, std::int32_t>{"leaderboard_tower_high_score", 1300}));
+    AchievementsForGooglePlay::Instance->UpdateLeaderBoard("leaderboard_tower_high_score",
+                                                           900);  // the board keeps the best
+    ASSERT_EQ(account->reports().size(), 2u);
+    EXPECT_EQ(account->BestScores(),
+              (std::map<std::string, std::int32_t>{{"leaderboard_tower_high_score", 1300}}));
+    Unlocked();
     EXPECT_NE(log.str().find("Leaderboards Updated"), std::string::npos);
 }
 

@@ -152,6 +152,58 @@ std::vector<Piece> Unsaved() {
     };
 }
 
+std::vector<Piece> Trophy() {
+    const Vec2 cup[] = {{24, 14}, {76, 14}, {72, 44}, {62, 58}, {38, 58}, {28, 44}};
+    return {
+        {Shape::Arc({24, 32}, 8, 16, 90, 180), Lit(Palette::kGoldDeep, 16, 48)},
+        {Shape::Arc({76, 32}, 8, 16, 270, 180), Lit(Palette::kGoldDeep, 16, 48)},
+        {Shape::RoundedRect({43, 56}, {14, 18}, 3), Lit(Palette::kGoldDeep, 56, 74)},
+        {Shape::RoundedRect({28, 72}, {44, 16}, 6), Lit(kBark, 72, 88), true},
+        {Shape::FromPath(Path::RoundedPolygon(cup, 8)), Lit(Palette::kGold, 14, 58), true},
+        {Shape::Star({50, 34}, 5, 11, 5, -90, 1.5f), Palette::kCream},
+    };
+}
+
+std::vector<Piece> Podium() {
+    return {
+        {Shape::RoundedRect({8, 56}, {28, 34}, 5), Lit(Palette::kSky, 56, 90), true},
+        {Shape::RoundedRect({64, 64}, {28, 26}, 5), Lit(Palette::kPeach, 64, 90), true},
+        {Shape::RoundedRect({36, 40}, {28, 50}, 5), Lit(Palette::kGold, 40, 90), true},
+        {Shape::Star({50, 22}, 5, 15, 7, -90, 2.0f), Lit(Palette::kGoldLight, 8, 36), false, true},
+    };
+}
+
+std::vector<Piece> Player() {
+    const Vec2 shoulders[] = {{16, 92}, {22, 66}, {50, 56}, {78, 66}, {84, 92}};
+    return {
+        {Shape::FromPath(Path::RoundedPolygon(shoulders, 10)), Lit(Palette::kSky, 56, 92), true},
+        {Shape::Circle({50, 36}, 22), Lit(Palette::kPeach, 14, 58), true},
+        {Shape::Circle({42, 36}, 3.5f), Palette::kInk},
+        {Shape::Circle({58, 36}, 3.5f), Palette::kInk},
+        {Shape::Arc({50, 42}, 6, 9, 20, 140), Palette::kInk},
+    };
+}
+
+std::vector<Piece> Video() {
+    const Vec2 triangle[] = {{42, 36}, {64, 50}, {42, 64}};
+    return {
+        {Shape::RoundedRect({10, 20}, {80, 60}, 12), Lit(Palette::kRose, 20, 80), true},
+        {Shape::RoundedRect({18, 28}, {64, 44}, 8), Lit(Palette::kCream, 28, 72), false, true},
+        {Shape::FromPath(Path::RoundedPolygon(triangle, 4)), Palette::kRose},
+    };
+}
+
+std::vector<Piece> Lock() {
+    return {
+        {Shape::Arc({50, 40}, 13, 22, 180, 180), Lit(kGearHub, 18, 40)},
+        {Shape::Rect({28, 39}, {9, 6}), kGearHub},
+        {Shape::Rect({63, 39}, {9, 6}), kGearHub},
+        {Shape::RoundedRect({18, 44}, {64, 46}, 10), Lit(Palette::kGold, 44, 90), true},
+        {Shape::Circle({50, 62}, 7), Palette::kGoldInk},
+        {Shape::Capsule({50, 64}, {50, 76}, 3.5f), Palette::kGoldInk},
+    };
+}
+
 std::vector<Piece> Pieces(IconArt::Icon icon) {
     using Icon = IconArt::Icon;
     switch (icon) {
@@ -168,6 +220,11 @@ std::vector<Piece> Pieces(IconArt::Icon icon) {
         case Icon::Paw: return Paw();
         case Icon::Plus: return Plus();
         case Icon::Unsaved: return Unsaved();
+        case Icon::Trophy: return Trophy();
+        case Icon::Podium: return Podium();
+        case Icon::Player: return Player();
+        case Icon::Video: return Video();
+        case Icon::Lock: return Lock();
     }
     return {};
 }
@@ -202,6 +259,11 @@ std::string_view IconArt::SpriteName(Icon icon) {
         case Icon::Paw: return "icon/paw";
         case Icon::Plus: return "icon/plus";
         case Icon::Unsaved: return "icon/unsaved";
+        case Icon::Trophy: return "icon/trophy";
+        case Icon::Podium: return "icon/podium";
+        case Icon::Player: return "icon/player";
+        case Icon::Video: return "icon/video";
+        case Icon::Lock: return "icon/lock";
     }
     return "icon/unknown";
 }

@@ -1,5 +1,6 @@
 // The interface icons (home, backyard, shop, food, decorate, settings, pause, close, back, play, paw,
-// plus, unsaved), painted as soft stickers: a warm ink outline, rounded shapes, palette colours, a drop shadow.
+// plus, unsaved, trophy, podium, player, video, lock), painted as soft stickers: a warm ink outline,
+// rounded shapes, palette colours, a drop shadow.
 #pragma once
 
 #include <string_view>
@@ -12,11 +13,15 @@ class SpriteLibrary;
 
 class IconArt {
 public:
-    enum class Icon { Home, Backyard, Shop, Food, Decorate, Settings, Pause, Close, Back, Play, Paw, Plus, Unsaved };
+    enum class Icon {
+        Home, Backyard, Shop, Food, Decorate, Settings, Pause, Close, Back, Play, Paw, Plus, Unsaved,
+        Trophy, Podium, Player, Video, Lock
+    };
     /// Every icon, for registering them all.
     static constexpr Icon kAll[] = {Icon::Home,     Icon::Backyard, Icon::Shop,  Icon::Food,  Icon::Decorate,
                                     Icon::Settings, Icon::Pause,    Icon::Close, Icon::Back,  Icon::Play,
-                                    Icon::Paw,      Icon::Plus,     Icon::Unsaved};
+                                    Icon::Paw,      Icon::Plus,     Icon::Unsaved, Icon::Trophy, Icon::Podium,
+                                    Icon::Player,   Icon::Video,    Icon::Lock};
     /// Pixel size the icons are painted at; the interface scales them down from there.
     static constexpr int kPaintedSize = 160;
 

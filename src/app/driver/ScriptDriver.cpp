@@ -116,6 +116,7 @@ ScriptDriver::ScriptDriver(App& app, std::ostream& out) : app_(app), out_(out) {
     Register("spawn", bind(&ScriptDriver::Spawn));
     Register("expect", [this](const Args& a, json& r) { return Expect(a, r, true); });
     Register("expect-not", [this](const Args& a, json& r) { return Expect(a, r, false); });
+    RegisterServiceCommands();
 }
 
 int ScriptDriver::Run(std::istream& script) {

@@ -62,6 +62,14 @@ private:
     void TapAt(Vec2 point, Touching touching, nlohmann::json& result);
     std::string Expect(const Args& args, nlohmann::json& result, bool wanted);
 
+    // The stand-ins for the phone's services: their next answers, and what they were asked.
+    void RegisterServiceCommands();
+    std::string Ads(const Args& args, nlohmann::json& result);
+    std::string Store(const Args& args, nlohmann::json& result);
+    std::string SignIn(const Args& args, nlohmann::json& result);
+    std::string GameServicesReport(const Args& args, nlohmann::json& result);
+    std::string GrownUp(const Args& args, nlohmann::json& result);
+
     App& app_;
     std::ostream& out_;
     std::map<std::string, Command> commands_;

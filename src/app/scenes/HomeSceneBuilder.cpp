@@ -17,9 +17,9 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/UiImage.h"
 #include "platform/UiText.h"
-#include "platform/standin/StandinGameServices.h"
 #include "services/AchievementsForGooglePlay.h"
 #include "services/AchievementsManager.h"
+#include "shell/DayManager.h"
 #include "shell/GameStateManager.h"
 #include "shell/SaveKeys.h"
 #include "shell/SaveNotice.h"
@@ -118,12 +118,12 @@ GameStateManager& HomeSceneBuilder::Build(Scene& scene, const ContentPaths& cont
         PetScreensArt::RegisterAll(*sprites, (mascot ? *mascot : pets->kinds().front()).appearance);
     }
 
+    scene.CreateObject("DayManager").AddComponent<DayManager>();
     GameStateManager& flow = scene.CreateObject("GameStateManager").AddComponent<GameStateManager>();
     // Before the pets, whose records and runner templates list the gadgets they bring.
     scene.CreateObject("GadgetManager").AddComponent<GadgetManager>().GadgetList =
         GadgetPrefabs(scene.services().sprites).MakeRecords(gadgets);
-    scene.CreateObject("AchievementsForGooglePlay").AddComponent<AchievementsForGooglePlay>().client =
-        std::make_unique<StandinGameServices>();
+    scene.CreateObject("AchievementsForGooglePlay").AddComponent<AchievementsForGooglePlay>();
     AchievementsManager& progress = scene.CreateObject("AchievementsManager").AddComponent<AchievementsManager>();
     progress.achievementList = std::move(achievements);
     flow.deleteAllSteps.Register(DeleteAllSteps::Step::ClearAchievements, [&progress] { progress.ClearAchievements(); });
@@ -153,14 +153,10 @@ Canvas& HomeSceneBuilder::AddCanvas(const std::string& name, int sortingOrder, b
 }
 
 GameObject& HomeSceneBuilder::MenuPanel(Canvas& canvas, const Place& place, std::string title) {
-    kit_.Veil(canvas.gameObject());
-    return kit_.Panel(canvas.gameObject().name() + "Panel", canvas.gameObject(), place, std::move(title));
+    return kit_.MenuPanel(canvas, place, std::move(title));
 }
 
-Button& HomeSceneBuilder::CloseButton(const std::string& name, GameObject& panel) {
-    return kit_.IconButton(name, panel, {{1.0f, 0.0f}, {0.5f, 0.5f}, {-36.0f, 36.0f}, kRoundSmall}, Icon::Close,
-                           Face::Rose);
-}
+Button& HomeSceneBuilder::CloseButton(const std::string& name, GameObject& panel) { return kit_.CloseButton(name, panel); }
 
 void HomeSceneBuilder::Bind(Button& button, std::function<void(GameStateManager&)> action) {
     // The manager outlives every control; the builder does not.
@@ -329,8 +325,7 @@ void HomeSceneBuilder::BuildShop() {
         {"petShopButton", "characterShop", "PetShop", "Pets", &flow_.petShopButton, &flow_.characterShop, {}},
         {"foodShopButton", "foodShop", "FoodShop", "Food", &flow_.foodShopButton, &flow_.foodShop,
          {IconArt::SpriteName(Icon::Food), "Fresh treats are being baked!"}},
-        {"coinShopButton", "coinShop", "CoinShop", "Coins", &flow_.coinShopButton, &flow_.coinShop,
-         {UiKit::kCoinSprite, "Coin packs are being minted!"}},
+        {"coinShopButton", "coinShop", "CoinShop", "Coins", &flow_.coinShopButton, &flow_.coinShop, {}},
     };
     for (std::size_t index = 0; index < std::size(tabs); ++index) {
         const Tab& tab = tabs[index];
@@ -346,10 +341,9 @@ void HomeSceneBuilder::BuildShop() {
         *tab.tab = &content;
         const std::string name = tab.canvas;
         GameObject& area = kit_.Box(name + "Content", content.gameObject(), kTabContentPlace);
-        if (tab.tab == &flow_.characterShop) {
-            petShopArea_ = &area;
-            continue;
-        }
+        if (tab.tab == &flow_.characterShop) petShopArea_ = &area;
+        // The pet and coin tabs are filled by their own builders.
+        if (tab.placeholder.sprite.empty()) continue;
         kit_.Image(name + "Icon", area, Place::Centered({0.0f, -120.0f}, kFeatureIconPlace.size), tab.placeholder.sprite);
         kit_.Text(name + "Line", area, Place::Centered({0.0f, 120.0f}, kFeatureLinePlace.size), tab.placeholder.line,
                   UiKit::kBody);

@@ -86,7 +86,8 @@ constexpr float kBestTop = 172.0f;
 constexpr Vec2 kBestSize{140.0f, 46.0f};
 constexpr float kBestGap = 20.0f;  // between the label and the value
 constexpr Vec2 kGameOverPanel{880.0f, 1440.0f};
-constexpr Vec2 kReviveButtonSize{420.0f, 150.0f};
+constexpr Vec2 kReviveButtonSize{390.0f, 150.0f};
+constexpr float kReviveButtonsHalfGap = 210.0f;
 constexpr TextStyle kScoreStyle{88.0f, Color::White(), true, Palette::kInk.WithAlpha(0.85f), 6.0f};
 constexpr TextStyle kBestStyle{40.0f, Color::White(), true, Palette::kInk.WithAlpha(0.8f), 4.0f};
 constexpr TextStyle kHudName{44.0f, Palette::kInk, true};
@@ -402,9 +403,9 @@ public:
             kit_.Text("continueText", *panel, Place::At({0.5f, 0.0f}, {0.0f, 940.0f}, {720.0f, 70.0f}),
                       "Keep climbing?", UiKit::kBody);
         offers.continueText = &question.gameObject();
-        Button& revive =
-            kit_.TextButton(RunSceneBuilder::kReviveButton, *panel,
-                            Place::At({0.5f, 0.0f}, {0.0f, 1015.0f}, kReviveButtonSize), "0", Face::Gold);
+        Button& revive = kit_.TextButton(
+            RunSceneBuilder::kReviveButton, *panel,
+            Place::At({0.5f, 0.0f}, {-kReviveButtonsHalfGap, 1015.0f}, kReviveButtonSize), "0", Face::Gold);
         offers.coinIcon =
             &kit_.Image("reviveCoinIcon", revive.gameObject(),
                         {{0.0f, 0.5f}, {0.0f, 0.5f}, {36.0f, -4.0f}, {96.0f, 96.0f}}, UiKit::kCoinSprite);
@@ -414,6 +415,11 @@ public:
             offers.ReviveByCoins();
             manager.Respawn();
         });
+        // The video offer; the adverts bind what it does.
+        offers.reviveByAdsButton =
+            &kit_.TextButton(RunSceneBuilder::kReviveVideoButton, *panel,
+                             Place::At({0.5f, 0.0f}, {kReviveButtonsHalfGap, 1015.0f}, kReviveButtonSize),
+                             "Watch", Face::Sky, IconArt::Icon::Video);
     }
 
     void Links(PlayAreaManager& manager) {

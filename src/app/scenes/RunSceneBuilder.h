@@ -19,6 +19,7 @@ class Scene;
 class RunSceneBuilder {
 public:
     static constexpr const char* kReviveButton = "reviveByCoinsButton";
+    static constexpr const char* kReviveVideoButton = "reviveByAdsButton";
 
     /// Places a named run content (an enemy kind, a coin or row of coins, a power-up, a hazard) at an
     /// offset in world units from the runner (x ahead, the way it faces; y up), on the floor there,

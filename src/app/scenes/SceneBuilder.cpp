@@ -9,6 +9,8 @@
 #include "app/scenes/HomeLifeSceneBuilder.h"
 #include "app/scenes/HomeSceneBuilder.h"
 #include "app/scenes/RunSceneBuilder.h"
+#include "app/scenes/ServicesSceneBuilder.h"
+#include "app/scenes/StandinScreensBuilder.h"
 #include "audiofx/SoundManager.h"
 #include "decoration/DecorationCatalogue.h"
 #include "home/FoodDataManager.h"
@@ -68,6 +70,8 @@ void SceneBuilder::BuildGame(GameSession& session) {
     FoodSceneBuilder::Build(scene, flow, content);
     session.spawnRunContent = RunSceneBuilder::Build(scene, flow, content);
     HomeLifeSceneBuilder::Build(scene, flow, content);
+    ServicesSceneBuilder::Build(scene, flow, content);
+    if (StandinServices* standins = session.standins()) StandinScreensBuilder::Build(scene, *standins);
     FeelSceneBuilder::Build(scene, flow);
 
     session.describeState = [&scene, id = flow.gameObject().id()](nlohmann::json& state) {

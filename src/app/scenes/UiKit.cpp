@@ -33,6 +33,7 @@ constexpr float kCaptionGap = 4.0f;
 constexpr float kCaptionHeight = 56.0f;
 constexpr float kButtonTextInset = 36.0f;
 constexpr Color kVeil = Palette::kInk.WithAlpha(0.45f);
+constexpr Vec2 kCloseButtonSize{130.0f, 130.0f};
 constexpr Color kLavender = Color::Hex(0xB9A6F0);
 
 struct FaceArt {
@@ -201,5 +202,15 @@ UiImage& UiKit::Backdrop(const std::string& name, GameObject& parent, std::strin
 }
 
 UiImage& UiKit::Veil(GameObject& canvas) { return Backdrop(canvas.name() + "Veil", canvas, kWhiteSprite, kVeil); }
+
+GameObject& UiKit::MenuPanel(Canvas& canvas, const Place& place, std::string title) {
+    Veil(canvas.gameObject());
+    return Panel(canvas.gameObject().name() + "Panel", canvas.gameObject(), place, std::move(title));
+}
+
+Button& UiKit::CloseButton(const std::string& name, GameObject& panel) {
+    return IconButton(name, panel, {{1.0f, 0.0f}, {0.5f, 0.5f}, {-36.0f, 36.0f}, kCloseButtonSize}, IconArt::Icon::Close,
+                      Face::Rose);
+}
 
 }  // namespace qb

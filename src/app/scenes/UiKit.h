@@ -91,6 +91,10 @@ public:
                       const Color& tint = Color::White());
     /// A veil over the whole screen that darkens what is below and keeps taps from reaching it.
     UiImage& Veil(GameObject& canvas);
+    /// A menu on its canvas: a veil over what is below and a panel with its title.
+    GameObject& MenuPanel(Canvas& canvas, const Place& place, std::string title);
+    /// A round close button at the panel's top right corner.
+    Button& CloseButton(const std::string& name, GameObject& panel);
 
 private:
     UiImage& AddImage(GameObject& object, std::string_view sprite, const Color& tint);

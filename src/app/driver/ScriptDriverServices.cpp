@@ -1,0 +1,184 @@
+// The script driver's commands for the stand-ins of the phone's services: what each answers next,
+// what each was asked and what was reported to it, and the grown-up who answers the purchase check.
+#include <string>
+
+#include "app/App.h"
+#include "app/driver/ScriptDriver.h"
+#include "platform/Button.h"
+#include "platform/Scene.h"
+#include "platform/standin/StandinServices.h"
+#include "services/GrownUpCheck.h"
+
+namespace qb {
+namespace {
+
+using nlohmann::json;
+
+json OrNull(const std::optional<ShowResult>& result) {
+    return result ? json(std::string(ShowResultName(*result))) : json(nullptr);
+}
+
+json AdsReport(const StandinAds& ads) {
+    json requests = json::array();
+    for (const StandinAds::Request& request : ads.requests()) {
+        requests.push_back({{"placement", request.placementId},
+                            {"rewarded", request.rewarded},
+                            {"result", OrNull(request.result)}});
+    }
+    json showing = nullptr;
+    if (const StandinAds::Showing* video = ads.showing()) {
+        showing = {{"placement", video->placementId},
+                   {"rewarded", video->rewarded},
+                   {"remaining", video->remaining()}};
+    }
+    return {{"initialized", ads.initialized()},      {"gameId", ads.gameId()}, {"fills", ads.fills()},
+            {"ready", ads.IsReady("rewardedVideo")}, {"showing", showing},     {"requests", requests}};
+}
+
+json StoreReport(const StandinInAppStore& store) {
+    auto list = [](const std::vector<StandinInAppStore::Transaction>& transactions) {
+        json out = json::array();
+        for (const auto& t : transactions)
+            out.push_back(
+                {{"transaction", t.transactionId}, {"product", t.productId}, {"completed", t.completed}});
+        return out;
+    };
+    json sheet = nullptr;
+    if (const StandinInAppStore::Sheet* shown = store.sheet()) {
+        sheet = {{"product", shown->product.definitionId},
+                 {"price", shown->product.localizedPriceString},
+                 {"processing", shown->processing}};
+    }
+    return {{"initialized", store.initialized()},
+            {"asked", store.asked()},
+            {"sheet", sheet},
+            {"transactions", list(store.transactions())},
+            {"unfinished", list(store.Unfinished())}};
+}
+
+const char* ScreenName(StandinGameServices::Screen screen) {
+    switch (screen) {
+        case StandinGameServices::Screen::Achievements:
+            return "achievements";
+        case StandinGameServices::Screen::Leaderboard:
+            return "leaderboard";
+        case StandinGameServices::Screen::None:
+            break;
+    }
+    return "none";
+}
+
+json AccountReport(const StandinGameServices& account) {
+    json reports = json::array();
+    for (const StandinGameServices::Report& report : account.reports()) {
+        if (report.score) {
+            reports.push_back(
+                {{"leaderboard", report.id}, {"score", *report.score}, {"accepted", report.accepted}});
+        } else {
+            reports.push_back({{"achievement", report.id}, {"accepted", report.accepted}});
+        }
+    }
+    const StandinGameServices::Banner* banner = account.banner();
+    return {{"signedIn", account.IsSignedIn()},
+            {"signInAttempts", account.signInAttempts()},
+            {"screen", ScreenName(account.screen())},
+            {"banner", banner ? json(banner->text) : json(nullptr)},
+            {"achievements", account.UnlockedAchievements()},
+            {"bestScores", account.BestScores()},
+            {"reports", reports}};
+}
+
+}  // namespace
+
+void ScriptDriver::RegisterServiceCommands() {
+    auto bind = [this](auto method) {
+        return [this, method](const Args& a, json& r) { return (this->*method)(a, r); };
+    };
+    Register("ads", bind(&ScriptDriver::Ads));
+    Register("store", bind(&ScriptDriver::Store));
+    Register("signin", bind(&ScriptDriver::SignIn));
+    Register("services", bind(&ScriptDriver::GameServicesReport));
+    Register("grownup", bind(&ScriptDriver::GrownUp));
+}
+
+std::string ScriptDriver::Ads(const Args& args, json& result) {
+    constexpr const char* kUsage = "ads takes nothing, finish|skip|fail [twice], or fill on|off";
+    StandinAds& ads = app_.standins().ads;
+    const std::vector<std::string>& w = args.words;
+    if (w.size() == 2 && w[0] == "fill" && (w[1] == "on" || w[1] == "off")) {
+        ads.SetFill(w[1] == "on");
+    } else if (!w.empty()) {
+        if (w.size() > 2 || (w.size() == 2 && w[1] != "twice")) return kUsage;
+        StandinAds::Answer answer{ShowResult::Finished, w.size() == 2};
+        if (w[0] == "skip") {
+            answer.result = ShowResult::Skipped;
+        } else if (w[0] == "fail") {
+            answer.result = ShowResult::Failed;
+        } else if (w[0] != "finish") {
+            return kUsage;
+        }
+        ads.SetNextAnswer(answer);
+    }
+    result = {{"ads", AdsReport(ads)}};
+    return {};
+}
+
+std::string ScriptDriver::Store(const Args& args, json& result) {
+    constexpr const char* kUsage = "store takes nothing, ok|cancel|fail [twice], or init-fail";
+    StandinInAppStore& store = app_.standins().store;
+    const std::vector<std::string>& w = args.words;
+    if (w.size() == 1 && w[0] == "init-fail") {
+        store.FailNextInitialization();
+    } else if (!w.empty()) {
+        if (w.size() > 2 || (w.size() == 2 && w[1] != "twice")) return kUsage;
+        StandinInAppStore::ScriptedAnswer answer{StandinInAppStore::Answer::Buy, w.size() == 2};
+        if (w[0] == "cancel") {
+            answer.answer = StandinInAppStore::Answer::Cancel;
+        } else if (w[0] == "fail") {
+            answer.answer = StandinInAppStore::Answer::Decline;
+        } else if (w[0] != "ok") {
+            return kUsage;
+        }
+        store.SetNextAnswer(answer);
+    }
+    result = {{"store", StoreReport(store)}};
+    return {};
+}
+
+std::string ScriptDriver::SignIn(const Args& args, json& result) {
+    if (args.words.size() != 1 || (args.words[0] != "ok" && args.words[0] != "fail"))
+        return "signin needs ok or fail";
+    StandinGameServices& account = app_.standins().gameServices;
+    account.SetNextSignIn(args.words[0] == "ok");
+    result = {{"services", AccountReport(account)}};
+    return {};
+}
+
+std::string ScriptDriver::GameServicesReport(const Args& args, json& result) {
+    if (!args.words.empty()) return "services takes no arguments";
+    result = {{"services", AccountReport(app_.standins().gameServices)}};
+    return {};
+}
+
+std::string ScriptDriver::GrownUp(const Args& args, json& result) {
+    if (args.words.size() != 1 || (args.words[0] != "pass" && args.words[0] != "fail"))
+        return "grownup needs pass or fail";
+    const GrownUpCheck* check = app_.session().scene().FindComponent<GrownUpCheck>(true);
+    if (!check || !check->asking()) return "the grown-up check is not shown";
+    const bool pass = args.words[0] == "pass";
+    // A wrong answer with as many digits as the right one, so it is checked at once.
+    const int expected = check->expected();
+    const std::string typed =
+        std::to_string(pass ? expected : (expected % 10 == 9 ? expected - 1 : expected + 1));
+    std::vector<std::string> keys(check->typed().size(), "grownUpErase");
+    for (const char digit : typed) keys.push_back(std::string("grownUpKey") + digit);
+    for (const std::string& key : keys) {
+        auto* button = dynamic_cast<Button*>(app_.session().ui().FindControl(key));
+        if (!button || !button->Click()) return "the grown-up check's key " + key + " cannot be pressed";
+    }
+    app_.RunFrames(1);
+    result = {{"grownup", args.words[0]}, {"typed", typed}, {"frames", 1}};
+    return {};
+}
+
+}  // namespace qb

@@ -1,0 +1,160 @@
+#include "app/scenes/StandinScreensBuilder.h"
+
+#include "app/scenes/UiKit.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/UiImage.h"
+#include "platform/UiRect.h"
+#include "platform/UiText.h"
+#include "platform/standin/StandinAdOverlay.h"
+#include "platform/standin/StandinPurchaseSheet.h"
+#include "platform/standin/StandinServices.h"
+#include "platform/standin/StandinServicesScreens.h"
+
+namespace qb {
+namespace {
+
+using Icon = IconArt::Icon;
+using Face = UiKit::Face;
+
+// Over every screen of the game, the save notice included.
+constexpr int kServicesScreenOrder = 94;
+constexpr int kPurchaseSheetOrder = 95;
+constexpr int kVideoOrder = 96;
+constexpr int kBannerOrder = 97;
+
+// Layout, in reference pixels (1080 × 1920, y down).
+constexpr Color kVideoBackdrop = Palette::kInk.WithAlpha(0.94f);
+constexpr Place kVideoPanel = Place::Centered({0.0f, -40.0f}, {940.0f, 1280.0f});
+constexpr Vec2 kVideoScreen{780.0f, 600.0f};
+constexpr Vec2 kVideoPicture{380.0f, 380.0f};
+constexpr Vec2 kCountdownBubble{150.0f, 150.0f};
+constexpr Vec2 kTrackSize{760.0f, 44.0f};
+constexpr Place kSheetPlace = Place::At({0.5f, 1.0f}, {0.0f, -60.0f}, {1000.0f, 720.0f});
+constexpr Vec2 kSheetButton{380.0f, 150.0f};
+constexpr Place kScreenPlace = Place::Centered({0.0f, 40.0f}, {960.0f, 1560.0f});
+constexpr int kScreenRows = 18;
+constexpr float kFirstRowTop = 230.0f;
+constexpr float kRowSpacing = 70.0f;
+constexpr Place kBannerPlace = Place::At({0.5f, 0.0f}, {0.0f, 40.0f}, {780.0f, 140.0f});
+constexpr TextStyle kCountdownStyle{64.0f, Palette::kInk, true};
+constexpr TextStyle kPriceStyle{96.0f, Palette::kInk, true};
+constexpr TextStyle kRowStyle{44.0f, Palette::kInk, false};
+constexpr TextStyle kBannerStyle{44.0f, Palette::kInk, true};
+
+UiText& TitleOf(Scene& scene, const GameObject& panel) {
+    return *scene.Find(panel.name() + "Title", true)->GetComponent<UiText>();
+}
+
+void BuildVideo(UiKit& kit, StandinAds& ads) {
+    Canvas& canvas = kit.AddCanvas("standinVideo", nullptr, kVideoOrder, false);
+    auto& overlay = canvas.gameObject().AddComponent<StandinAdOverlay>();
+    overlay.ads = &ads;
+    overlay.canvas = &canvas;
+    kit.Backdrop("standinVideoBackdrop", canvas.gameObject(), UiKit::kWhiteSprite, kVideoBackdrop);
+    GameObject& panel = kit.Panel("standinVideoPanel", canvas.gameObject(), kVideoPanel, "Video");
+    kit.CloseButton("standinVideoClose", panel).onClick.push_back([&ads] { ads.Close(); });
+
+    // The player's screen, with the video's picture pulsing on it.
+    GameObject& screen = kit.Box("standinVideoScreen", panel, Place::Centered({0.0f, -140.0f}, kVideoScreen));
+    kit.Backdrop("standinVideoScreenBack", screen, "ui/button/sky").raycastTarget = false;
+    overlay.picture =
+        &kit.Image("standinVideoPicture", screen, Place::Centered({0.0f, -20.0f}, kVideoPicture),
+                   IconArt::SpriteName(Icon::Video))
+             .gameObject();
+    kit.Text("standinVideoTitle", panel, Place::Centered({0.0f, 250.0f}, {800.0f, 90.0f}),
+             "A little video break", UiKit::kTitle);
+    overlay.line = &kit.Text("standinVideoLine", panel, Place::Centered({0.0f, 360.0f}, {800.0f, 120.0f}), "",
+                             UiKit::kBody);
+
+    GameObject& bubble = kit.Box("standinVideoCountdown", panel,
+                                 {{0.0f, 0.0f}, {0.5f, 0.5f}, {70.0f, 70.0f}, kCountdownBubble});
+    kit.Backdrop("standinVideoCountdownBack", bubble, "ui/round/gold").raycastTarget = false;
+    overlay.countdown = &kit.Text("standinVideoSeconds", bubble,
+                                  Place::Centered({0.0f, -6.0f}, {120.0f, 90.0f}), "", kCountdownStyle);
+
+    GameObject& track =
+        kit.Box("standinVideoTrack", panel, Place::At({0.5f, 1.0f}, {0.0f, -80.0f}, kTrackSize));
+    kit.Backdrop("standinVideoTrackBack", track, UiKit::kWhiteSprite, Palette::kBarTrack).raycastTarget =
+        false;
+    GameObject& bar =
+        kit.Box("standinVideoProgress", track, {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, kTrackSize});
+    kit.Backdrop("standinVideoProgressFill", bar, UiKit::kWhiteSprite, Palette::kRose).raycastTarget = false;
+    overlay.progress = &bar;
+}
+
+void BuildPurchaseSheet(UiKit& kit, StandinInAppStore& store) {
+    Canvas& canvas = kit.AddCanvas("standinPurchase", nullptr, kPurchaseSheetOrder, false);
+    auto& sheet = canvas.gameObject().AddComponent<StandinPurchaseSheet>();
+    sheet.store = &store;
+    sheet.canvas = &canvas;
+    GameObject& panel = kit.MenuPanel(canvas, kSheetPlace, "Confirm purchase");
+    kit.Image("standinPurchaseCoin", panel, Place::At({0.0f, 0.0f}, {60.0f, 110.0f}, {180.0f, 180.0f}),
+              UiKit::kCoinSprite);
+    sheet.title = &kit.Text("standinPurchaseTitle", panel,
+                            Place::At({0.0f, 0.0f}, {270.0f, 110.0f}, {680.0f, 80.0f}), "", UiKit::kTitle);
+    sheet.title->horizontal = TextAlign::Start;
+    sheet.price = &kit.Text("standinPurchasePrice", panel,
+                            Place::At({0.0f, 0.0f}, {270.0f, 190.0f}, {680.0f, 110.0f}), "", kPriceStyle);
+    sheet.price->horizontal = TextAlign::Start;
+    sheet.line = &kit.Text("standinPurchaseLine", panel,
+                           Place::At({0.5f, 0.0f}, {0.0f, 340.0f}, {880.0f, 80.0f}), "", UiKit::kBody);
+
+    GameObject& answers =
+        kit.Box("standinPurchaseAnswers", panel, Place::At({0.5f, 1.0f}, {0.0f, -60.0f}, {900.0f, 150.0f}));
+    kit.TextButton("standinPurchaseCancel", answers, Place::At({0.0f, 0.5f}, {0.0f, 0.0f}, kSheetButton),
+                   "Cancel", Face::Cream)
+        .onClick.push_back([&store] { store.AnswerSheet(false); });
+    kit.TextButton("standinPurchaseBuy", answers, Place::At({1.0f, 0.5f}, {0.0f, 0.0f}, kSheetButton), "Buy",
+                   Face::Mint)
+        .onClick.push_back([&store] { store.AnswerSheet(true); });
+    sheet.answers = &answers;
+}
+
+void BuildGameServices(Scene& scene, UiKit& kit, StandinGameServices& account) {
+    Canvas& screen = kit.AddCanvas("standinServicesScreen", nullptr, kServicesScreenOrder, false);
+    auto& screens = screen.gameObject().AddComponent<StandinServicesScreens>();
+    screens.account = &account;
+    screens.screen = &screen;
+    GameObject& panel = kit.MenuPanel(screen, kScreenPlace, "Achievements");
+    screens.title = &TitleOf(scene, panel);
+    kit.CloseButton("standinServicesClose", panel).onClick.push_back([&account] { account.CloseScreen(); });
+    kit.Image("standinServicesIcon", panel, Place::At({0.0f, 0.0f}, {50.0f, 100.0f}, {110.0f, 110.0f}),
+              IconArt::SpriteName(Icon::Trophy));
+    screens.summary = &kit.Text("standinServicesSummary", panel,
+                                Place::At({0.0f, 0.0f}, {180.0f, 110.0f}, {720.0f, 90.0f}), "", UiKit::kBody);
+    screens.summary->horizontal = TextAlign::Start;
+    for (int row = 0; row < kScreenRows; ++row) {
+        UiText& text =
+            kit.Text("standinServicesRow" + std::to_string(row), panel,
+                     Place::At({0.0f, 0.0f}, {90.0f, kFirstRowTop + kRowSpacing * static_cast<float>(row)},
+                               {800.0f, 64.0f}),
+                     "", kRowStyle);
+        text.horizontal = TextAlign::Start;
+        screens.rows.push_back(&text);
+    }
+
+    Canvas& banner = kit.AddCanvas("standinServicesBanner", nullptr, kBannerOrder, false);
+    screens.banner = &banner;
+    GameObject& pill = kit.Box("standinBannerPill", banner.gameObject(), kBannerPlace);
+    kit.Backdrop("standinBannerBack", pill, "ui/button/cream").raycastTarget = false;
+    kit.Image("standinBannerIcon", pill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {24.0f, -6.0f}, {100.0f, 100.0f}},
+              IconArt::SpriteName(Icon::Player));
+    screens.bannerText =
+        &kit.Text("standinBannerText", pill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {140.0f, -8.0f}, {600.0f, 80.0f}},
+                  "", kBannerStyle);
+    screens.bannerText->horizontal = TextAlign::Start;
+}
+
+}  // namespace
+
+void StandinScreensBuilder::Build(Scene& scene, StandinServices& standins) {
+    UiKit kit(scene, scene.services().sprites);
+    BuildGameServices(scene, kit, standins.gameServices);
+    BuildPurchaseSheet(kit, standins.store);
+    BuildVideo(kit, standins.ads);
+}
+
+}  // namespace qb

@@ -1,0 +1,41 @@
+#include "platform/standin/StandinServices.h"
+
+#include "platform/Services.h"
+
+namespace qb {
+namespace {
+
+JsonFile Beside(const std::optional<std::filesystem::path>& save, const char* what) {
+    return save ? JsonFile(StandinServices::FileBeside(*save, what)) : JsonFile();
+}
+
+}  // namespace
+
+std::filesystem::path StandinServices::FileBeside(const std::filesystem::path& save, const char* what) {
+    std::filesystem::path file = save;
+    file.replace_filename(save.stem().string() + "-" + what + ".json");
+    return file;
+}
+
+StandinServices::StandinServices(const std::optional<std::filesystem::path>& save)
+    : store(Beside(save, "purchases")), gameServices(Beside(save, "game-services")) {}
+
+void StandinServices::LendTo(Services& services) {
+    services.ads = &ads;
+    services.purchases = &store;
+    services.gameServices = &gameServices;
+}
+
+void StandinServices::Advance(float realSeconds) {
+    ads.Advance(realSeconds);
+    store.Advance(realSeconds);
+    gameServices.Advance(realSeconds);
+}
+
+void StandinServices::NewLaunch() {
+    ads.NewLaunch();
+    store.NewLaunch();
+    gameServices.NewLaunch();
+}
+
+}  // namespace qb
