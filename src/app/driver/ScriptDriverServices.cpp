@@ -20,10 +20,12 @@ json OrNull(const std::optional<ShowResult>& result) {
 
 json AdsReport(const StandinAds& ads) {
     json requests = json::array();
+    json asked = json::object();  // shows asked for, by placement
     for (const StandinAds::Request& request : ads.requests()) {
         requests.push_back({{"placement", request.placementId},
                             {"rewarded", request.rewarded},
                             {"result", OrNull(request.result)}});
+        asked[request.placementId] = asked.value(request.placementId, 0) + 1;
     }
     json showing = nullptr;
     if (const StandinAds::Showing* video = ads.showing()) {
@@ -31,8 +33,9 @@ json AdsReport(const StandinAds& ads) {
                    {"rewarded", video->rewarded},
                    {"remaining", video->remaining()}};
     }
-    return {{"initialized", ads.initialized()},      {"gameId", ads.gameId()}, {"fills", ads.fills()},
-            {"ready", ads.IsReady("rewardedVideo")}, {"showing", showing},     {"requests", requests}};
+    return {{"initialized", ads.initialized()}, {"gameId", ads.gameId()}, {"fills", ads.fills()},
+            {"ready", ads.IsReady("rewardedVideo")}, {"showing", showing}, {"requests", requests},
+            {"asked", asked}};
 }
 
 json StoreReport(const StandinInAppStore& store) {

@@ -18,10 +18,12 @@
 #include "platform/AudioMixer.h"
 #include "platform/Camera.h"
 #include "platform/KeyValueStore.h"
+#include "platform/UiText.h"
 #include "services/AchievementsManager.h"
 #include "shell/GameStateManager.h"
 #include "shell/SaveKeyClaims.h"
 #include "shell/SaveKeys.h"
+#include "wallet/CoinCounter.h"
 
 namespace qb {
 
@@ -83,6 +85,9 @@ void SceneBuilder::BuildGame(GameSession& session) {
         if (area == SaveKeys::kHouse || area == SaveKeys::kBackyard) state["area"] = area;
         RunSceneBuilder::DescribeState(state);
         BestRunSceneBuilder::DescribeState(state);
+        // What the coin display shows, which may lag the stored balance if a redraw was missed.
+        if (const CoinCounter* coins = CoinCounter::i; coins && coins->counter)
+            state["coinDisplay"] = coins->counter->text;
     };
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/SpriteLibrary.h"
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
@@ -38,10 +39,11 @@ constexpr Place kScreenPlace = Place::Centered({0.0f, 40.0f}, {960.0f, 1560.0f})
 constexpr int kScreenRows = 18;
 constexpr float kFirstRowTop = 230.0f;
 constexpr float kRowSpacing = 70.0f;
+constexpr Vec2 kRowSize{820.0f, 64.0f};
 constexpr Place kBannerPlace = Place::At({0.5f, 0.0f}, {0.0f, 40.0f}, {780.0f, 140.0f});
 constexpr TextStyle kCountdownStyle{64.0f, Palette::kInk, true};
 constexpr TextStyle kPriceStyle{96.0f, Palette::kInk, true};
-constexpr TextStyle kRowStyle{44.0f, Palette::kInk, false};
+constexpr TextStyle kRowStyle{40.0f, Palette::kInk, true};
 constexpr TextStyle kBannerStyle{44.0f, Palette::kInk, true};
 
 UiText& TitleOf(Scene& scene, const GameObject& panel) {
@@ -121,19 +123,28 @@ void BuildGameServices(Scene& scene, UiKit& kit, StandinGameServices& account) {
     GameObject& panel = kit.MenuPanel(screen, kScreenPlace, "Achievements");
     screens.title = &TitleOf(scene, panel);
     kit.CloseButton("standinServicesClose", panel).onClick.push_back([&account] { account.CloseScreen(); });
-    kit.Image("standinServicesIcon", panel, Place::At({0.0f, 0.0f}, {50.0f, 100.0f}, {110.0f, 110.0f}),
-              IconArt::SpriteName(Icon::Trophy));
+    UiImage& picture = kit.Image("standinServicesIcon", panel, Place::At({0.0f, 0.0f}, {50.0f, 100.0f}, {110.0f, 110.0f}),
+                                 IconArt::SpriteName(Icon::Trophy));
+    screens.picture = &picture;
+    screens.achievementsPicture = picture.sprite;
+    if (const SpriteLibrary* library = scene.services().sprites)
+        screens.leaderboardPicture = library->Find(IconArt::SpriteName(Icon::Podium));
     screens.summary = &kit.Text("standinServicesSummary", panel,
                                 Place::At({0.0f, 0.0f}, {180.0f, 110.0f}, {720.0f, 90.0f}), "", UiKit::kBody);
     screens.summary->horizontal = TextAlign::Start;
     for (int row = 0; row < kScreenRows; ++row) {
-        UiText& text =
-            kit.Text("standinServicesRow" + std::to_string(row), panel,
-                     Place::At({0.0f, 0.0f}, {90.0f, kFirstRowTop + kRowSpacing * static_cast<float>(row)},
-                               {800.0f, 64.0f}),
-                     "", kRowStyle);
+        const std::string name = "standinServicesRow" + std::to_string(row);
+        GameObject& box = kit.Box(
+            name, panel, Place::At({0.5f, 0.0f}, {0.0f, kFirstRowTop + kRowSpacing * static_cast<float>(row)}, kRowSize));
+        UiImage& icon = kit.Image(name + "Icon", box, {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f}},
+                                  IconArt::SpriteName(Icon::Trophy));
+        UiText& text = kit.Text(name + "Text", box, {{0.0f, 0.5f}, {0.0f, 0.5f}, {76.0f, 0.0f}, {kRowSize.x - 76.0f, 52.0f}},
+                                "", kRowStyle);
         text.horizontal = TextAlign::Start;
-        screens.rows.push_back(&text);
+        kit.Image(name + "Rule", box, Place::At({0.5f, 1.0f}, {0.0f, 0.0f}, {kRowSize.x, 3.0f}), UiKit::kWhiteSprite,
+                  Palette::kPanelEdge)
+            .preserveAspect = false;
+        screens.rows.push_back({&box, &icon, &text});
     }
 
     Canvas& banner = kit.AddCanvas("standinServicesBanner", nullptr, kBannerOrder, false);

@@ -23,7 +23,7 @@ void StandinAdOverlay::Update() {
     if (canvas) canvas->SetShown(video != nullptr);
     if (!video) return;
     const float remaining = video->remaining();
-    const bool over = remaining <= 0.0f;
+    const bool over = video->over();
     if (countdown) countdown->text = over ? "0" : std::to_string(static_cast<int>(std::ceil(remaining)));
     if (progress)
         progress->transform().SetLocalScale(

@@ -44,14 +44,13 @@ void StandinAds::Advance(float realSeconds) {
     }
     showing_->elapsed += realSeconds;
     if (!answer_) return;
-    if (answer_->result == ShowResult::Finished && showing_->elapsed >= kVideoSeconds)
-        End(ShowResult::Finished);
+    if (answer_->result == ShowResult::Finished && showing_->over()) End(ShowResult::Finished);
     if (answer_ && answer_->result == ShowResult::Skipped && showing_->elapsed >= kScriptedSkipSeconds)
         End(ShowResult::Skipped);
 }
 
 void StandinAds::Close() {
-    if (showing_) End(showing_->elapsed >= kVideoSeconds ? ShowResult::Finished : ShowResult::Skipped);
+    if (showing_) End(showing_->over() ? ShowResult::Finished : ShowResult::Skipped);
 }
 
 void StandinAds::End(ShowResult result) {

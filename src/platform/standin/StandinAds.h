@@ -20,6 +20,7 @@ public:
     static constexpr float kFillSeconds = 0.5f;
     /// A scripted skip closes the video this far in, as a player would.
     static constexpr float kScriptedSkipSeconds = 1.0f;
+    static constexpr float kTimeSlack = 1e-3f;
 
     /// The video on screen.
     struct Showing {
@@ -27,7 +28,9 @@ public:
         float elapsed = 0.0f;
         /// Someone waits for the result (a rewarded video).
         bool rewarded = false;
-        float remaining() const { return elapsed < kVideoSeconds ? kVideoSeconds - elapsed : 0.0f; }
+        /// Seconds left; frame times summed in floats may fall a hair short of the length.
+        float remaining() const { return elapsed < kVideoSeconds - kTimeSlack ? kVideoSeconds - elapsed : 0.0f; }
+        bool over() const { return remaining() <= 0.0f; }
     };
     /// One show asked for, and how it ended once it has.
     struct Request {

@@ -3,10 +3,17 @@
 #include <cctype>
 
 #include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/UiImage.h"
 #include "platform/UiText.h"
 #include "platform/standin/StandinGameServices.h"
 
 namespace qb {
+namespace {
+
+constexpr std::string_view kBoardWord = "Leaderboard ";
+
+}  // namespace
 
 std::string StandinServicesScreens::ReadableName(std::string_view serviceId) {
     const auto dot = serviceId.find_last_of('.');
@@ -25,14 +32,18 @@ std::string StandinServicesScreens::ReadableName(std::string_view serviceId) {
     return name;
 }
 
-void StandinServicesScreens::ShowLines(const std::vector<std::string>& lines) {
+void StandinServicesScreens::ShowLines(const std::vector<std::string>& lines, SpriteId shown) {
+    if (picture) picture->sprite = shown;
     for (std::size_t index = 0; index < rows.size(); ++index) {
-        if (!rows[index]) continue;
+        const Row& row = rows[index];
+        if (row.box) row.box->SetActive(index < lines.size());
+        if (row.icon) row.icon->sprite = shown;
+        if (!row.text) continue;
         const bool last = index + 1 == rows.size();
         if (last && lines.size() > rows.size()) {
-            rows[index]->text = "and " + std::to_string(lines.size() - index) + " more";
+            row.text->text = "and " + std::to_string(lines.size() - index) + " more";
         } else {
-            rows[index]->text = index < lines.size() ? lines[index] : std::string();
+            row.text->text = index < lines.size() ? lines[index] : std::string();
         }
     }
 }
@@ -52,14 +63,18 @@ void StandinServicesScreens::Update() {
             summary->text = lines.empty() ? "No achievements unlocked yet."
                                           : std::to_string(lines.size()) + " unlocked on your account";
     } else if (which == StandinGameServices::Screen::Leaderboard) {
-        for (const auto& [board, score] : account->BestScores())
-            lines.push_back(ReadableName(board) + ":  " + std::to_string(score));
+        for (const auto& [board, score] : account->BestScores()) {
+            // A board's id often starts with the word itself, which says nothing on its own screen.
+            std::string name = ReadableName(board);
+            if (name.starts_with(kBoardWord)) name.erase(0, kBoardWord.size());
+            lines.push_back(name + ":  " + std::to_string(score));
+        }
         if (title) title->text = "Leaderboard";
         if (summary)
             summary->text = lines.empty() ? "No scores yet."
                                           : std::string("Best scores of ") + StandinGameServices::kPlayerName;
     }
-    ShowLines(lines);
+    ShowLines(lines, which == StandinGameServices::Screen::Leaderboard ? leaderboardPicture : achievementsPicture);
 }
 
 }  // namespace qb

@@ -1,0 +1,142 @@
+// Game services in the game: the one automatic sign-in on the first launch, signing in and out from
+// the menu, the buttons that open the service's screens or the menu, the leaderboard button during
+// runs, and what was reached while signed out reaching the account after a sign-in.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "ServicesFixture.h"
+#include "run/ScoreManager.h"
+#include "services/AchievementsManager.h"
+#include "services/GooglePlayInOut.h"
+#include "services/GooglePlayServicesManager.h"
+
+namespace qb::test {
+namespace {
+
+struct GameServicesFlow : ServicesFixture {
+    StandinGameServices& account() { return standins.gameServices; }
+    Canvas* Menu() { return GooglePlayInOut::Instance->signInOutMenu; }
+    /// The stand-in's answers take a moment.
+    void WaitForTheService() { Seconds(StandinGameServices::kSignInSeconds + 0.2f); }
+};
+
+TEST_F(GameServicesFlow, TheFirstLaunchSignsInOnceAndLaterLaunchesDoNot) {
+    Launch();
+    WaitForTheService();
+    EXPECT_EQ(account().signInAttempts(), 1);
+    EXPECT_TRUE(account().IsSignedIn());
+    EXPECT_TRUE(HasPresenceFlag(store, SaveKeys::kInitialSignInDone));
+    EXPECT_TRUE(Logged("Connected"));
+
+    Relaunch();
+    WaitForTheService();
+    EXPECT_EQ(account().signInAttempts(), 0);
+    EXPECT_FALSE(account().IsSignedIn());
+}
+
+TEST_F(GameServicesFlow, AFailedFirstSignInIsNotTriedAgainByItself) {
+    account().SetNextSignIn(false);
+    Launch();
+    WaitForTheService();
+    EXPECT_FALSE(account().IsSignedIn());
+    EXPECT_TRUE(Logged("Not Connected"));
+    Relaunch();
+    WaitForTheService();
+    EXPECT_EQ(account().signInAttempts(), 0);
+}
+
+TEST_F(GameServicesFlow, SigningOutStaysUntilTheNextSignInFromTheMenuWhateverItsAnswer) {
+    for (const bool succeeds : {true, false}) {
+        SCOPED_TRACE(succeeds ? "the sign-in succeeds" : "the sign-in fails");
+        store.DeleteKey(SaveKeys::kInitialSignInDone);
+        LaunchIntoHome();
+        Press("gameServicesButton");
+        EXPECT_FALSE(Drawn(flow().mainMenu));
+        EXPECT_TRUE(Drawn(Menu()));
+        EXPECT_FALSE(Usable("signInButton"));
+        Press("signOutButton");
+        EXPECT_FALSE(account().IsSignedIn());
+        EXPECT_TRUE(HasPresenceFlag(store, SaveKeys::kPlayerSignedOut));
+        EXPECT_TRUE(Drawn(flow().mainMenu)) << "back in the home";
+
+        store.DeleteKey(SaveKeys::kInitialSignInDone);  // even as if this were the first launch
+        RelaunchIntoHome();
+        EXPECT_EQ(account().signInAttempts(), 0);
+
+        account().SetNextSignIn(succeeds);
+        Press("gameServicesButton");
+        EXPECT_FALSE(Usable("signOutButton"));
+        Press("signInButton");
+        EXPECT_FALSE(Drawn(Menu()));
+        WaitForTheService();
+        EXPECT_EQ(account().IsSignedIn(), succeeds);
+        EXPECT_FALSE(store.HasKey(SaveKeys::kPlayerSignedOut));
+        Close();
+    }
+}
+
+TEST_F(GameServicesFlow, TheScreensOpenWhenSignedInAndTheMenuWhenNot) {
+    SetPresenceFlag(store, SaveKeys::kInitialSignInDone);
+    LaunchIntoHome();
+    for (const char* button : {"achievementsButton", "leaderboardButton"}) {
+        SCOPED_TRACE(button);
+        Press(button);
+        EXPECT_TRUE(Drawn(Menu()));
+        EXPECT_EQ(account().screen(), StandinGameServices::Screen::None);
+        flow().StartMainMenu();
+        EXPECT_FALSE(Drawn(Menu()));
+    }
+    Press("gameServicesButton");
+    Press("signInButton");
+    WaitForTheService();
+    Press("achievementsButton");
+    EXPECT_EQ(account().screen(), StandinGameServices::Screen::Achievements);
+    Press("standinServicesClose");
+    Press("leaderboardButton");
+    EXPECT_EQ(account().screen(), StandinGameServices::Screen::Leaderboard);
+    EXPECT_FALSE(Drawn(Menu()));
+}
+
+TEST_F(GameServicesFlow, DuringARunTheLeaderboardButtonNeedsASignIn) {
+    SetPresenceFlag(store, SaveKeys::kInitialSignInDone);
+    LaunchIntoHome();
+    EXPECT_TRUE(Usable("leaderboardButton")) << "at home it leads to the sign-in menu";
+    StartRun();
+    LoseTheRun();
+    EXPECT_FALSE(Usable("gameOverLeaderboardButton"));
+    GooglePlayServicesManager::i->DelaySignIn();
+    WaitForTheService();
+    EXPECT_TRUE(Usable("gameOverLeaderboardButton"));
+    Press("gameOverLeaderboardButton");
+    EXPECT_EQ(account().screen(), StandinGameServices::Screen::Leaderboard);
+}
+
+TEST_F(GameServicesFlow, WhatWasReachedWhileSignedOutReachesTheAccountAtTheNextSignIn) {
+    SetPresenceFlag(store, SaveKeys::kInitialSignInDone);
+    LaunchIntoHome();
+    StartRun();
+    ScoreManager::i->altitudeScore = 420.0f;
+    Frames(1);  // the final score follows
+    LoseTheRun();  // unlocks "achievement_lets_go" and "achievement_just_a_scratch", and sets a best
+    EXPECT_TRUE(account().UnlockedAchievements().empty());
+    EXPECT_TRUE(account().BestScores().empty());
+    ASSERT_EQ(store.GetInt(SaveKeys::kHighScore), 420);
+
+    RelaunchIntoHome();
+    Press("gameServicesButton");
+    Press("signInButton");
+    WaitForTheService();
+    Frames(2);
+    EXPECT_EQ(account().UnlockedAchievements(),
+              (std::vector<std::string>{"quillby2.lets_go", "quillby2.just_a_scratch"}));
+    EXPECT_EQ(account().BestScores(), (std::map<std::string, std::int32_t>{{"leaderboard_tower_high_score", 420}}));
+
+    // Signing in again reports them again; the account keeps each once.
+    GooglePlayServicesManager::i->DelaySignIn();
+    Frames(3);
+    EXPECT_EQ(account().UnlockedAchievements().size(), 2u);
+}
+
+}  // namespace
+}  // namespace qb::test
