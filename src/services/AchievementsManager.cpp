@@ -94,7 +94,8 @@ void AchievementsManager::UpdateAchievements(int index) {
     const std::string unlocked = SaveKeys::UnlockedKey(record.achievementName);
     if (HasPresenceFlag(store, unlocked) || !record.isDone) return;
     SetPresenceFlag(store, unlocked);
-    if (AchievementsForGooglePlay::Instance) AchievementsForGooglePlay::Instance->ActivateAchievement(record.achievementID);
+    if (AchievementsForGooglePlay::Instance)
+        AchievementsForGooglePlay::Instance->ActivateAchievement(record.achievementID);
     Log::Info("Achievement Unlocked: ", record.achievementName);
 }
 

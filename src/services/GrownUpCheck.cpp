@@ -33,9 +33,13 @@ void GrownUpCheck::NewQuestion() {
 
 void GrownUpCheck::ShowTyped() {
     if (!answer) return;
+    // One place per digit of the answer, typed digits first: "5 _".
     const std::size_t digits = std::to_string(expected_).size();
-    std::string shown = typed_;
-    while (shown.size() < digits) shown += '_';
+    std::string shown;
+    for (std::size_t place = 0; place < digits; ++place) {
+        if (place > 0) shown += ' ';
+        shown += place < typed_.size() ? typed_[place] : '_';
+    }
     answer->text = shown;
 }
 

@@ -16,7 +16,7 @@ class UiText;
 class GrownUpCheck : public Component {
 public:
     /// The two factors of each question, both included: their product always has two digits.
-    static constexpr int kSmallestFirst = 3, kLargestFirst = 9;
+    static constexpr int kSmallestFirst = 6, kLargestFirst = 9;
     static constexpr int kSmallestSecond = 6, kLargestSecond = 9;
 
     Canvas* canvas = nullptr;

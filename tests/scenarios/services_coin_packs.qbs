@@ -20,11 +20,13 @@ expect-not state {"canvases": ["grownUpCheck"]}
 expect state {"canvases": ["standinPurchase"]}
 expect store {"store": {"asked": ["1200"], "sheet": {"product": "1200", "price": "$1.99", "processing": false}}}
 press standinPurchaseBuy
+audio
 expect store {"store": {"sheet": {"processing": true}, "unfinished": [{"product": "1200"}]}}
 wait 1
 expect-not state {"canvases": ["standinPurchase"]}
 expect get Coins {"value": 5250}
 expect state {"coinDisplay": "5250"}
+expect audio {"effects": {"played": ["Shop"]}}
 expect get AlreadyDidIAP {"value": 0}
 expect store {"store": {"unfinished": [], "transactions": [{"product": "1200", "completed": true}]}}
 # the store reports the next purchase twice: one credit

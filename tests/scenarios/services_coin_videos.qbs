@@ -27,10 +27,12 @@ wait 1
 press coinVideoButton
 expect state {"canvases": ["standinVideo"]}
 wait 5.2
+audio
 press standinVideoClose
 frames 2
 expect get Coins {"value": 300}
 expect state {"coinDisplay": "300"}
+expect audio {"effects": {"played": ["Shop"]}}
 wait 1
 ads finish
 press coinVideoButton

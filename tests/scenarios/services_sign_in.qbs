@@ -29,7 +29,6 @@ expect services {"services": {"signedIn": true, "achievements": ["quillby2.good_
 press achievementsButton
 expect state {"canvases": ["standinServicesScreen"]}
 expect services {"services": {"screen": "achievements"}}
-screenshot /tmp/quillby-services-achievements.png
 press standinServicesClose
 press leaderboardButton
 expect services {"services": {"screen": "leaderboard"}}

@@ -87,12 +87,14 @@ TEST_F(CoinPacks, TheGrownUpCheckComesFirstAndOnlyTheRightAnswerGoesOn) {
 }
 
 TEST_F(CoinPacks, CancelledOrDeclinedPurchasesCreditNothing) {
-    for (const auto [answer, reason] : {std::pair{Answer::Cancel, "UserCancelled"}, std::pair{Answer::Decline, "PaymentDeclined"}}) {
+    for (const auto [answer, reason] :
+         {std::pair{Answer::Cancel, "UserCancelled"}, std::pair{Answer::Decline, "PaymentDeclined"}}) {
         Buy(1, {answer});
         EXPECT_EQ(Coins(), 100);
         EXPECT_FALSE(HasPresenceFlag(store, SaveKeys::kAlreadyDidIAP));
-        EXPECT_TRUE(Logged(std::string("OnPurchaseFailed: FAIL. Product: 'com.quillby2.1200', PurchaseFailureReason: ") +
-                           reason))
+        EXPECT_TRUE(Logged(
+            std::string("OnPurchaseFailed: FAIL. Product: 'com.quillby2.1200', PurchaseFailureReason: ") +
+            reason))
             << log.str();
     }
 }
@@ -131,13 +133,15 @@ TEST_F(CoinPacks, ACreditCutShortIsFinishedAtTheNextStartAndNeverRepeated) {
         bool balanceWritten;
         bool transactionRemembered;
     };
-    const Case cases[] = {{"noted only", false, false}, {"balance written", true, false}, {"all but the note", true, true}};
+    const Case cases[] = {
+        {"noted only", false, false}, {"balance written", true, false}, {"all but the note", true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Close();
         store.DeleteAll();
         store.SetInt(SaveKeys::kCoins, c.balanceWritten ? 2100 : 100);
-        store.SetString(SaveKeys::kPendingPackCredit, R"({"transaction": "GPA.1", "product": "500", "balance": 2100})");
+        store.SetString(SaveKeys::kPendingPackCredit,
+                        R"({"transaction": "GPA.1", "product": "500", "balance": 2100})");
         if (c.transactionRemembered) store.SetString(SaveKeys::kCreditedTransactions, R"(["GPA.1"])");
         Launch();
         EXPECT_EQ(Coins(), 2100);

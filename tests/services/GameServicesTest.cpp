@@ -117,7 +117,7 @@ TEST_F(GameServicesFlow, WhatWasReachedWhileSignedOutReachesTheAccountAtTheNextS
     LaunchIntoHome();
     StartRun();
     ScoreManager::i->altitudeScore = 420.0f;
-    Frames(1);  // the final score follows
+    Frames(1);     // the final score follows
     LoseTheRun();  // unlocks "achievement_lets_go" and "achievement_just_a_scratch", and sets a best
     EXPECT_TRUE(account().UnlockedAchievements().empty());
     EXPECT_TRUE(account().BestScores().empty());
@@ -130,7 +130,8 @@ TEST_F(GameServicesFlow, WhatWasReachedWhileSignedOutReachesTheAccountAtTheNextS
     Frames(2);
     EXPECT_EQ(account().UnlockedAchievements(),
               (std::vector<std::string>{"quillby2.lets_go", "quillby2.just_a_scratch"}));
-    EXPECT_EQ(account().BestScores(), (std::map<std::string, std::int32_t>{{"leaderboard_tower_high_score", 420}}));
+    EXPECT_EQ(account().BestScores(),
+              (std::map<std::string, std::int32_t>{{"leaderboard_tower_high_score", 420}}));
 
     // Signing in again reports them again; the account keeps each once.
     GooglePlayServicesManager::i->DelaySignIn();

@@ -54,7 +54,8 @@ struct ServicesFixture : ::testing::Test {
     void Launch() {
         standins.NewLaunch();
         session = std::make_unique<GameSession>(
-            Platform{&store, &clock, nullptr, &sprites, nullptr, nullptr, &standins}, 1, GameSession::SceneKind::Game);
+            Platform{&store, &clock, nullptr, &sprites, nullptr, nullptr, &standins}, 1,
+            GameSession::SceneKind::Game);
         Frames(1);
     }
     void Close() {
@@ -92,7 +93,9 @@ struct ServicesFixture : ::testing::Test {
         session->services().input.FingerUp(0, point);
         Frames(1);
     }
-    Button* ButtonNamed(const std::string& name) { return dynamic_cast<Button*>(session->ui().FindControl(name)); }
+    Button* ButtonNamed(const std::string& name) {
+        return dynamic_cast<Button*>(session->ui().FindControl(name));
+    }
     bool Usable(const std::string& name) {
         const Button* button = ButtonNamed(name);
         return button && button->IsUsable();

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
 #include <map>
 
 #include "../support/StoreTestSupport.h"
@@ -32,7 +31,9 @@ struct Listener : StoreListener {
         purchases.push_back(purchase.transactionId);
         return answer;
     }
-    void OnPurchaseFailed(const Product&, PurchaseFailureReason reason) override { failures.push_back(reason); }
+    void OnPurchaseFailed(const Product&, PurchaseFailureReason reason) override {
+        failures.push_back(reason);
+    }
 };
 
 const std::vector<ProductDefinition> kProducts{{"500"}, {"1200"}, {"nope"}};
@@ -42,7 +43,9 @@ TEST(Standins, EveryAnswerComesInALaterFrameNeverInsideTheCall) {
     Listener listener;
     int answered = 0;
     const std::function<void()> asks[] = {
-        [&] { standins.ads.Show({"rewardedVideo", true}, [&](ShowResult) { ++answered; }); },  // not initialised
+        [&] {
+            standins.ads.Show({"rewardedVideo", true}, [&](ShowResult) { ++answered; });
+        },  // not initialised
         [&] { standins.gameServices.UnlockAchievement("a", [&](bool) { ++answered; }); },
         [&] { standins.gameServices.Authenticate([&](bool) { ++answered; }); },  // not activated
         [&] {
@@ -163,8 +166,8 @@ TEST_F(StandinStore, PurchasesThatCannotGoThroughSayWhy) {
     store.Advance(kFrame);
     Buy(store, "500", false);
     EXPECT_EQ(listener.failures,
-              (std::vector{PurchaseFailureReason::ProductUnavailable, PurchaseFailureReason::ProductUnavailable,
-                           PurchaseFailureReason::UserCancelled}));
+              (std::vector{PurchaseFailureReason::ProductUnavailable,
+                           PurchaseFailureReason::ProductUnavailable, PurchaseFailureReason::UserCancelled}));
     EXPECT_TRUE(listener.purchases.empty());
     EXPECT_TRUE(store.transactions().empty()) << "nothing was paid";
 }
@@ -191,14 +194,16 @@ TEST(Standins, TheAccountKeepsEachUnlockAndTheBestScoreInItsFile) {
         account.Authenticate({});
         account.Advance(StandinGameServices::kSignInSeconds);
         ASSERT_TRUE(account.IsSignedIn());
-        for (const char* id : {"quillby2.bonk", "quillby2.bonk", "quillby2.lets_go"}) account.UnlockAchievement(id, {});
+        for (const char* id : {"quillby2.bonk", "quillby2.bonk", "quillby2.lets_go"})
+            account.UnlockAchievement(id, {});
         for (const int score : {300, 120}) account.ReportScore("board", score, {});
     }
     const fs::path record = StandinServices::FileBeside(save, "game-services");
     ASSERT_TRUE(fs::exists(record));
     StandinServices later(save);
     EXPECT_FALSE(later.gameServices.IsSignedIn()) << "a new process starts signed out";
-    EXPECT_EQ(later.gameServices.UnlockedAchievements(), (std::vector<std::string>{"quillby2.bonk", "quillby2.lets_go"}));
+    EXPECT_EQ(later.gameServices.UnlockedAchievements(),
+              (std::vector<std::string>{"quillby2.bonk", "quillby2.lets_go"}));
     EXPECT_EQ(later.gameServices.BestScores(), (std::map<std::string, std::int32_t>{{"board", 300}}));
 
     WriteBytes(record, "not json");
@@ -226,7 +231,8 @@ TEST(Standins, ASignInTheDriverRefusesFailsAndSaysSo) {
 
 TEST(Standins, ServiceIdsReadAsNames) {
     EXPECT_EQ(StandinServicesScreens::ReadableName("quillby2.good_decision"), "Good Decision");
-    EXPECT_EQ(StandinServicesScreens::ReadableName("leaderboard_tower_high_score"), "Leaderboard Tower High Score");
+    EXPECT_EQ(StandinServicesScreens::ReadableName("leaderboard_tower_high_score"),
+              "Leaderboard Tower High Score");
     EXPECT_EQ(StandinServicesScreens::ReadableName(""), "");
 }
 

@@ -1,6 +1,10 @@
 // The script driver's commands for the stand-ins of the phone's services: what each answers next,
 // what each was asked and what was reported to it, and the grown-up who answers the purchase check.
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/App.h"
 #include "app/driver/ScriptDriver.h"
@@ -13,6 +17,17 @@ namespace qb {
 namespace {
 
 using nlohmann::json;
+
+/// "ANSWER [twice]", ANSWER one of the table's words: its value, and whether it is to come twice.
+template <class Value, std::size_t N>
+std::optional<std::pair<Value, bool>> ParseAnswer(const std::vector<std::string>& words,
+                                                  const std::pair<std::string_view, Value> (&answers)[N]) {
+    if (words.empty() || words.size() > 2 || (words.size() == 2 && words[1] != "twice")) return std::nullopt;
+    for (const auto& [word, value] : answers) {
+        if (words[0] == word) return std::pair{value, words.size() == 2};
+    }
+    return std::nullopt;
+}
 
 json OrNull(const std::optional<ShowResult>& result) {
     return result ? json(std::string(ShowResultName(*result))) : json(nullptr);
@@ -33,8 +48,12 @@ json AdsReport(const StandinAds& ads) {
                    {"rewarded", video->rewarded},
                    {"remaining", video->remaining()}};
     }
-    return {{"initialized", ads.initialized()}, {"gameId", ads.gameId()}, {"fills", ads.fills()},
-            {"ready", ads.IsReady("rewardedVideo")}, {"showing", showing}, {"requests", requests},
+    return {{"initialized", ads.initialized()},
+            {"gameId", ads.gameId()},
+            {"fills", ads.fills()},
+            {"ready", ads.IsReady("rewardedVideo")},
+            {"showing", showing},
+            {"requests", requests},
             {"asked", asked}};
 }
 
@@ -111,16 +130,11 @@ std::string ScriptDriver::Ads(const Args& args, json& result) {
     if (w.size() == 2 && w[0] == "fill" && (w[1] == "on" || w[1] == "off")) {
         ads.SetFill(w[1] == "on");
     } else if (!w.empty()) {
-        if (w.size() > 2 || (w.size() == 2 && w[1] != "twice")) return kUsage;
-        StandinAds::Answer answer{ShowResult::Finished, w.size() == 2};
-        if (w[0] == "skip") {
-            answer.result = ShowResult::Skipped;
-        } else if (w[0] == "fail") {
-            answer.result = ShowResult::Failed;
-        } else if (w[0] != "finish") {
-            return kUsage;
-        }
-        ads.SetNextAnswer(answer);
+        constexpr std::pair<std::string_view, ShowResult> kAnswers[] = {
+            {"finish", ShowResult::Finished}, {"skip", ShowResult::Skipped}, {"fail", ShowResult::Failed}};
+        const auto answer = ParseAnswer(w, kAnswers);
+        if (!answer) return kUsage;
+        ads.SetNextAnswer({answer->first, answer->second});
     }
     result = {{"ads", AdsReport(ads)}};
     return {};
@@ -133,16 +147,12 @@ std::string ScriptDriver::Store(const Args& args, json& result) {
     if (w.size() == 1 && w[0] == "init-fail") {
         store.FailNextInitialization();
     } else if (!w.empty()) {
-        if (w.size() > 2 || (w.size() == 2 && w[1] != "twice")) return kUsage;
-        StandinInAppStore::ScriptedAnswer answer{StandinInAppStore::Answer::Buy, w.size() == 2};
-        if (w[0] == "cancel") {
-            answer.answer = StandinInAppStore::Answer::Cancel;
-        } else if (w[0] == "fail") {
-            answer.answer = StandinInAppStore::Answer::Decline;
-        } else if (w[0] != "ok") {
-            return kUsage;
-        }
-        store.SetNextAnswer(answer);
+        using Answer = StandinInAppStore::Answer;
+        constexpr std::pair<std::string_view, Answer> kAnswers[] = {
+            {"ok", Answer::Buy}, {"cancel", Answer::Cancel}, {"fail", Answer::Decline}};
+        const auto answer = ParseAnswer(w, kAnswers);
+        if (!answer) return kUsage;
+        store.SetNextAnswer({answer->first, answer->second});
     }
     result = {{"store", StoreReport(store)}};
     return {};

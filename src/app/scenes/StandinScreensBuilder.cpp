@@ -123,8 +123,9 @@ void BuildGameServices(Scene& scene, UiKit& kit, StandinGameServices& account) {
     GameObject& panel = kit.MenuPanel(screen, kScreenPlace, "Achievements");
     screens.title = &TitleOf(scene, panel);
     kit.CloseButton("standinServicesClose", panel).onClick.push_back([&account] { account.CloseScreen(); });
-    UiImage& picture = kit.Image("standinServicesIcon", panel, Place::At({0.0f, 0.0f}, {50.0f, 100.0f}, {110.0f, 110.0f}),
-                                 IconArt::SpriteName(Icon::Trophy));
+    UiImage& picture =
+        kit.Image("standinServicesIcon", panel, Place::At({0.0f, 0.0f}, {50.0f, 100.0f}, {110.0f, 110.0f}),
+                  IconArt::SpriteName(Icon::Trophy));
     screens.picture = &picture;
     screens.achievementsPicture = picture.sprite;
     if (const SpriteLibrary* library = scene.services().sprites)
@@ -135,14 +136,17 @@ void BuildGameServices(Scene& scene, UiKit& kit, StandinGameServices& account) {
     for (int row = 0; row < kScreenRows; ++row) {
         const std::string name = "standinServicesRow" + std::to_string(row);
         GameObject& box = kit.Box(
-            name, panel, Place::At({0.5f, 0.0f}, {0.0f, kFirstRowTop + kRowSpacing * static_cast<float>(row)}, kRowSize));
-        UiImage& icon = kit.Image(name + "Icon", box, {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f}},
-                                  IconArt::SpriteName(Icon::Trophy));
-        UiText& text = kit.Text(name + "Text", box, {{0.0f, 0.5f}, {0.0f, 0.5f}, {76.0f, 0.0f}, {kRowSize.x - 76.0f, 52.0f}},
-                                "", kRowStyle);
+            name, panel,
+            Place::At({0.5f, 0.0f}, {0.0f, kFirstRowTop + kRowSpacing * static_cast<float>(row)}, kRowSize));
+        UiImage& icon =
+            kit.Image(name + "Icon", box, {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f}},
+                      IconArt::SpriteName(Icon::Trophy));
+        UiText& text =
+            kit.Text(name + "Text", box,
+                     {{0.0f, 0.5f}, {0.0f, 0.5f}, {76.0f, 0.0f}, {kRowSize.x - 76.0f, 52.0f}}, "", kRowStyle);
         text.horizontal = TextAlign::Start;
-        kit.Image(name + "Rule", box, Place::At({0.5f, 1.0f}, {0.0f, 0.0f}, {kRowSize.x, 3.0f}), UiKit::kWhiteSprite,
-                  Palette::kPanelEdge)
+        kit.Image(name + "Rule", box, Place::At({0.5f, 1.0f}, {0.0f, 0.0f}, {kRowSize.x, 3.0f}),
+                  UiKit::kWhiteSprite, Palette::kPanelEdge)
             .preserveAspect = false;
         screens.rows.push_back({&box, &icon, &text});
     }

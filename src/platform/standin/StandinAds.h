@@ -29,7 +29,9 @@ public:
         /// Someone waits for the result (a rewarded video).
         bool rewarded = false;
         /// Seconds left; frame times summed in floats may fall a hair short of the length.
-        float remaining() const { return elapsed < kVideoSeconds - kTimeSlack ? kVideoSeconds - elapsed : 0.0f; }
+        float remaining() const {
+            return elapsed < kVideoSeconds - kTimeSlack ? kVideoSeconds - elapsed : 0.0f;
+        }
         bool over() const { return remaining() <= 0.0f; }
     };
     /// One show asked for, and how it ended once it has.

@@ -74,7 +74,8 @@ void StandinServicesScreens::Update() {
             summary->text = lines.empty() ? "No scores yet."
                                           : std::string("Best scores of ") + StandinGameServices::kPlayerName;
     }
-    ShowLines(lines, which == StandinGameServices::Screen::Leaderboard ? leaderboardPicture : achievementsPicture);
+    ShowLines(lines,
+              which == StandinGameServices::Screen::Leaderboard ? leaderboardPicture : achievementsPicture);
 }
 
 }  // namespace qb
