@@ -58,8 +58,8 @@ std::filesystem::path App::SavePath() const {
 bool App::OpenStore(std::string& whyNot) {
     // The stand-in services keep what they keep beside the save, as long as the process lives.
     if (!standins_) {
-        standins_ = std::make_unique<StandinServices>(options_.save == ":memory:" ? std::nullopt
-                                                                                   : std::optional(SavePath()));
+        standins_ = std::make_unique<StandinServices>(
+            options_.save == ":memory:" ? std::nullopt : std::optional(SavePath()));
     }
     if (options_.save == ":memory:") {
         // Memory is this store's disk: it lives as long as the process, across relaunches.

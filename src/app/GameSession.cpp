@@ -27,7 +27,11 @@ GameSession::GameSession(const Platform& platform, std::uint64_t seed, SceneKind
 }
 
 void GameSession::Tick(float frameSeconds) {
-    if (standins_) standins_->Advance(frameSeconds);
+    if (standins_) {
+        // The services' screens lie in front of the game, as another app's would.
+        if (standins_->InFront() && services_.input.TakeQueuedBackKey()) standins_->Back();
+        standins_->Advance(frameSeconds);
+    }
     scene_->Tick(frameSeconds);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Vec2.h"
@@ -34,6 +35,9 @@ public:
     void FingerMove(int fingerId, Vec2 position);
     void FingerUp(int fingerId, Vec2 position);
     void BackKey() { backQueued_ = true; }
+    /// Takes a back key that arrived since the last frame, before the game sees it: for what the
+    /// platform shows in front of the game. True when there was one.
+    bool TakeQueuedBackKey() { return std::exchange(backQueued_, false); }
     /// Text typed on the keyboard (UTF-8) and editing keys, for a focused text field.
     void TypeText(std::string_view utf8) { typedQueued_ += utf8; }
     void PressEditKey(EditKey key) { editKeysQueued_.push_back(key); }

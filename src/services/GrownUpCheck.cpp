@@ -7,8 +7,14 @@
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "platform/UiText.h"
+#include "shell/GameStateManager.h"
 
 namespace qb {
+
+void GrownUpCheck::Start() {
+    GameStateManager::OnStartMainMenu.Subscribe([this] { Cancel(); });
+    GameStateManager::OnPlayArea.Subscribe([this] { Cancel(); });
+}
 
 void GrownUpCheck::Ask(std::function<void()> passed) {
     passed_ = std::move(passed);

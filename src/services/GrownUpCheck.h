@@ -32,13 +32,16 @@ public:
     /// wrong answer brings a new question.
     void Type(int digit);
     void Erase();
-    /// Closes the check; nothing is bought.
+    /// Closes the check; nothing is bought. Leaving for the home or a run closes it too.
     void Cancel();
 
     bool asking() const;
     /// The answer of the question shown (for the script driver, which plays the grown-up).
     int expected() const { return expected_; }
     const std::string& typed() const { return typed_; }
+
+protected:
+    void Start() override;
 
 private:
     void NewQuestion();

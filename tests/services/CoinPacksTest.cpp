@@ -86,6 +86,23 @@ TEST_F(CoinPacks, TheGrownUpCheckComesFirstAndOnlyTheRightAnswerGoesOn) {
     EXPECT_EQ(shop().sheet()->product.definitionId, "500");
 }
 
+TEST_F(CoinPacks, TheBackKeyCancelsTheSheetAndLeavingTheShopClosesTheCheck) {
+    Press("coinPack2Button");
+    Type(check().expected());
+    ASSERT_NE(shop().sheet(), nullptr);
+    Back();
+    EXPECT_EQ(shop().sheet(), nullptr);
+    EXPECT_TRUE(Drawn(flow().shopMenu)) << "the back key was the sheet's";
+    Frames(2);
+    EXPECT_TRUE(Logged("PurchaseFailureReason: UserCancelled"));
+
+    Press("coinPack2Button");
+    ASSERT_TRUE(check().asking());
+    Back();  // the shop goes, and the check with it
+    EXPECT_TRUE(Drawn(flow().mainMenu));
+    EXPECT_FALSE(check().asking());
+}
+
 TEST_F(CoinPacks, CancelledOrDeclinedPurchasesCreditNothing) {
     for (const auto [answer, reason] :
          {std::pair{Answer::Cancel, "UserCancelled"}, std::pair{Answer::Decline, "PaymentDeclined"}}) {

@@ -96,6 +96,11 @@ TEST_F(GameServicesFlow, TheScreensOpenWhenSignedInAndTheMenuWhenNot) {
     Press("leaderboardButton");
     EXPECT_EQ(account().screen(), StandinGameServices::Screen::Leaderboard);
     EXPECT_FALSE(Drawn(Menu()));
+    // The back key belongs to the service's screen in front of the game.
+    Back();
+    EXPECT_EQ(account().screen(), StandinGameServices::Screen::None);
+    EXPECT_FALSE(Drawn(flow().ExitGameMenu));
+    EXPECT_TRUE(Drawn(flow().mainMenu));
 }
 
 TEST_F(GameServicesFlow, DuringARunTheLeaderboardButtonNeedsASignIn) {

@@ -107,6 +107,11 @@ struct ServicesFixture : ::testing::Test {
         ASSERT_TRUE(button->Click()) << name << " is not usable";
         Frames(1);
     }
+    /// The device back key, then a frame.
+    void Back() {
+        session->services().input.BackKey();
+        Frames(1);
+    }
     static bool Drawn(const Canvas* canvas) { return canvas && canvas->IsDrawn(); }
     bool Logged(std::string_view line) const { return log.str().find(line) != std::string::npos; }
 

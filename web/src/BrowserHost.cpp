@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "BrowserSaveStore.h"
 #include "PageInspector.h"
@@ -32,7 +33,10 @@ constexpr double kFrameSlackSeconds = 0.004;
 }  // namespace
 
 bool BrowserHost::Open() {
-    app_ = std::make_unique<App>(LaunchOptions{});
+    // The save's place, so what the stand-in services keep lies beside it in the copied folder.
+    LaunchOptions options;
+    options.save = kSaveFile;
+    app_ = std::make_unique<App>(std::move(options));
     return app_->OpenWindowed([this](std::string& whyNot) -> std::unique_ptr<KeyValueStore> {
         // A rollback journal keeps every commit whole in the one file that is copied to IndexedDB.
         std::unique_ptr<SqliteStore> file = SqliteStore::Open(kSaveFile, &whyNot, {.journalMode = "DELETE"});

@@ -14,14 +14,30 @@ class SpriteLibrary;
 class IconArt {
 public:
     enum class Icon {
-        Home, Backyard, Shop, Food, Decorate, Settings, Pause, Close, Back, Play, Paw, Plus, Unsaved,
-        Trophy, Podium, Player, Video, Lock
+        Home,
+        Backyard,
+        Shop,
+        Food,
+        Decorate,
+        Settings,
+        Pause,
+        Close,
+        Back,
+        Play,
+        Paw,
+        Plus,
+        Unsaved,
+        Trophy,
+        Podium,
+        Player,
+        Video,
+        Lock
     };
     /// Every icon, for registering them all.
-    static constexpr Icon kAll[] = {Icon::Home,     Icon::Backyard, Icon::Shop,  Icon::Food,  Icon::Decorate,
-                                    Icon::Settings, Icon::Pause,    Icon::Close, Icon::Back,  Icon::Play,
-                                    Icon::Paw,      Icon::Plus,     Icon::Unsaved, Icon::Trophy, Icon::Podium,
-                                    Icon::Player,   Icon::Video,    Icon::Lock};
+    static constexpr Icon kAll[] = {
+        Icon::Home,    Icon::Backyard, Icon::Shop,   Icon::Food,   Icon::Decorate, Icon::Settings,
+        Icon::Pause,   Icon::Close,    Icon::Back,   Icon::Play,   Icon::Paw,      Icon::Plus,
+        Icon::Unsaved, Icon::Trophy,   Icon::Podium, Icon::Player, Icon::Video,    Icon::Lock};
     /// Pixel size the icons are painted at; the interface scales them down from there.
     static constexpr int kPaintedSize = 160;
 

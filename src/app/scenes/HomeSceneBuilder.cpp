@@ -156,7 +156,9 @@ GameObject& HomeSceneBuilder::MenuPanel(Canvas& canvas, const Place& place, std:
     return kit_.MenuPanel(canvas, place, std::move(title));
 }
 
-Button& HomeSceneBuilder::CloseButton(const std::string& name, GameObject& panel) { return kit_.CloseButton(name, panel); }
+Button& HomeSceneBuilder::CloseButton(const std::string& name, GameObject& panel) {
+    return kit_.CloseButton(name, panel);
+}
 
 void HomeSceneBuilder::Bind(Button& button, std::function<void(GameStateManager&)> action) {
     // The manager outlives every control; the builder does not.

@@ -1,11 +1,11 @@
 #include "app/scenes/SceneBuilder.h"
 
+#include "app/GameSession.h"
+#include "app/demo/DemoScene.h"
 #include "app/scenes/BestRunSceneBuilder.h"
 #include "app/scenes/DecorationSceneBuilder.h"
-#include "app/demo/DemoScene.h"
 #include "app/scenes/FeelSceneBuilder.h"
 #include "app/scenes/FoodSceneBuilder.h"
-#include "app/GameSession.h"
 #include "app/scenes/HomeLifeSceneBuilder.h"
 #include "app/scenes/HomeSceneBuilder.h"
 #include "app/scenes/RunSceneBuilder.h"

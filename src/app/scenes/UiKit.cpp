@@ -209,8 +209,8 @@ GameObject& UiKit::MenuPanel(Canvas& canvas, const Place& place, std::string tit
 }
 
 Button& UiKit::CloseButton(const std::string& name, GameObject& panel) {
-    return IconButton(name, panel, {{1.0f, 0.0f}, {0.5f, 0.5f}, {-36.0f, 36.0f}, kCloseButtonSize}, IconArt::Icon::Close,
-                      Face::Rose);
+    return IconButton(name, panel, {{1.0f, 0.0f}, {0.5f, 0.5f}, {-36.0f, 36.0f}, kCloseButtonSize},
+                      IconArt::Icon::Close, Face::Rose);
 }
 
 }  // namespace qb

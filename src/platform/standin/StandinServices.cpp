@@ -32,6 +32,18 @@ void StandinServices::Advance(float realSeconds) {
     gameServices.Advance(realSeconds);
 }
 
+bool StandinServices::InFront() const {
+    return ads.showing() || store.sheet() || gameServices.screen() != StandinGameServices::Screen::None;
+}
+
+void StandinServices::Back() {
+    if (gameServices.screen() != StandinGameServices::Screen::None) {
+        gameServices.CloseScreen();
+    } else if (store.sheet()) {
+        store.AnswerSheet(false);
+    }
+}
+
 void StandinServices::NewLaunch() {
     ads.NewLaunch();
     store.NewLaunch();

@@ -33,6 +33,12 @@ public:
     void Advance(float realSeconds);
     /// A new launch hears nothing meant for the last one and starts signed out, as a new process.
     void NewLaunch();
+    /// Something of the services is on screen in front of the game (a video, the store's sheet, the
+    /// account's screens); the back key is then theirs.
+    bool InFront() const;
+    /// The back key: it closes the account's screens and cancels the store's sheet; a video keeps
+    /// playing until it is closed.
+    void Back();
 };
 
 }  // namespace qb
