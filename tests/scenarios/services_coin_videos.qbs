@@ -28,7 +28,7 @@ press coinVideoButton
 expect state {"canvases": ["standinVideo"]}
 wait 5.2
 audio
-press standinVideoClose
+press standinVideoCloseButton
 frames 2
 expect get Coins {"value": 300}
 expect state {"coinDisplay": "300"}

@@ -37,7 +37,7 @@ press startJumping
 wait 17
 expect state {"canvases": ["gameOver", "standinVideo"]}
 expect ads {"ads": {"showing": {"placement": "video", "rewarded": false}}}
-press standinVideoClose
+press standinVideoCloseButton
 press gameOverHomeButton
 # a coin pack bought; five more game overs ask for nothing
 wait 1

@@ -29,10 +29,10 @@ expect services {"services": {"signedIn": true, "achievements": ["quillby2.good_
 press achievementsButton
 expect state {"canvases": ["standinServicesScreen"]}
 expect services {"services": {"screen": "achievements"}}
-press standinServicesClose
+press standinServicesCloseButton
 press leaderboardButton
 expect services {"services": {"screen": "leaderboard"}}
-press standinServicesClose
+press standinServicesCloseButton
 # signing out keeps the next launches signed out
 press gameServicesButton
 press signOutButton

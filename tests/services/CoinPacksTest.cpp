@@ -75,7 +75,7 @@ TEST_F(CoinPacks, TheGrownUpCheckComesFirstAndOnlyTheRightAnswerGoesOn) {
     Press("grownUpKey1");
     Press("grownUpErase");
     EXPECT_TRUE(check().typed().empty());
-    Press("grownUpClose");
+    Press("grownUpCloseButton");
     EXPECT_FALSE(check().asking());
     EXPECT_TRUE(shop().asked().empty());
 

@@ -92,7 +92,7 @@ TEST_F(GameServicesFlow, TheScreensOpenWhenSignedInAndTheMenuWhenNot) {
     WaitForTheService();
     Press("achievementsButton");
     EXPECT_EQ(account().screen(), StandinGameServices::Screen::Achievements);
-    Press("standinServicesClose");
+    Press("standinServicesCloseButton");
     Press("leaderboardButton");
     EXPECT_EQ(account().screen(), StandinGameServices::Screen::Leaderboard);
     EXPECT_FALSE(Drawn(Menu()));

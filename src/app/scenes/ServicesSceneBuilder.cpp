@@ -107,7 +107,7 @@ public:
         check_ = &canvas.gameObject().AddComponent<GrownUpCheck>();
         check_->canvas = &canvas;
         GameObject& panel = kit_.MenuPanel(canvas, kGrownUpPlace, "Grown-ups only");
-        kit_.CloseButton("grownUpClose", panel).onClick.push_back([check = check_] { check->Cancel(); });
+        kit_.CloseButton("grownUpCloseButton", panel).onClick.push_back([check = check_] { check->Cancel(); });
         kit_.Image("grownUpLock", panel, Place::At({0.5f, 0.0f}, {0.0f, 110.0f}, {160.0f, 160.0f}),
                    IconArt::SpriteName(Icon::Lock));
         kit_.Text("grownUpLine", panel, Place::At({0.5f, 0.0f}, {0.0f, 290.0f}, {760.0f, 70.0f}),

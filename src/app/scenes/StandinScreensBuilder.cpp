@@ -57,7 +57,7 @@ void BuildVideo(UiKit& kit, StandinAds& ads) {
     overlay.canvas = &canvas;
     kit.Backdrop("standinVideoBackdrop", canvas.gameObject(), UiKit::kWhiteSprite, kVideoBackdrop);
     GameObject& panel = kit.Panel("standinVideoPanel", canvas.gameObject(), kVideoPanel, "Video");
-    kit.CloseButton("standinVideoClose", panel).onClick.push_back([&ads] { ads.Close(); });
+    kit.CloseButton("standinVideoCloseButton", panel).onClick.push_back([&ads] { ads.Close(); });
 
     // The player's screen, with the video's picture pulsing on it.
     GameObject& screen = kit.Box("standinVideoScreen", panel, Place::Centered({0.0f, -140.0f}, kVideoScreen));
@@ -122,7 +122,7 @@ void BuildGameServices(Scene& scene, UiKit& kit, StandinGameServices& account) {
     screens.screen = &screen;
     GameObject& panel = kit.MenuPanel(screen, kScreenPlace, "Achievements");
     screens.title = &TitleOf(scene, panel);
-    kit.CloseButton("standinServicesClose", panel).onClick.push_back([&account] { account.CloseScreen(); });
+    kit.CloseButton("standinServicesCloseButton", panel).onClick.push_back([&account] { account.CloseScreen(); });
     UiImage& picture =
         kit.Image("standinServicesIcon", panel, Place::At({0.0f, 0.0f}, {50.0f, 100.0f}, {110.0f, 110.0f}),
                   IconArt::SpriteName(Icon::Trophy));
