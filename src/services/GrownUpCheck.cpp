@@ -11,6 +11,14 @@
 
 namespace qb {
 
+void GrownUpCheck::Awake() {
+    i = this;
+}
+
+void GrownUpCheck::OnDestroy() {
+    if (i == this) i = nullptr;
+}
+
 void GrownUpCheck::Start() {
     GameStateManager::OnStartMainMenu.Subscribe([this] { Cancel(); });
     GameStateManager::OnPlayArea.Subscribe([this] { Cancel(); });

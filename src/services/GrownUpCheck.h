@@ -12,9 +12,12 @@ namespace qb {
 class Canvas;
 class UiText;
 
-/// Sits on its own canvas. Elements left unset are skipped.
+/// Sits on its own canvas. Elements left unset are skipped. The one instance is `i`, set when it is
+/// created.
 class GrownUpCheck : public Component {
 public:
+    static inline GrownUpCheck* i = nullptr;
+
     /// The two factors of each question, both included: their product always has two digits.
     static constexpr int kSmallestFirst = 6, kLargestFirst = 9;
     static constexpr int kSmallestSecond = 6, kLargestSecond = 9;
@@ -32,7 +35,8 @@ public:
     /// wrong answer brings a new question.
     void Type(int digit);
     void Erase();
-    /// Closes the check; nothing is bought. Leaving for the home or a run closes it too.
+    /// Closes the check; nothing is bought. The back key, and leaving for the home or a run, close it
+    /// too.
     void Cancel();
 
     bool asking() const;
@@ -41,7 +45,9 @@ public:
     const std::string& typed() const { return typed_; }
 
 protected:
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void NewQuestion();

@@ -17,6 +17,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/UiImage.h"
 #include "services/GooglePlayInOut.h"
+#include "services/GrownUpCheck.h"
 #include "shell/SaveKeys.h"
 #include "shell/SavedState.h"
 #include "shell/SettingsUIManager.h"
@@ -367,7 +368,10 @@ void GameStateManager::HandleBackKey() {
 }
 
 void GameStateManager::HandleBackKeyAtHome() {
-    if (IsShown(characterInfo)) {
+    if (GrownUpCheck::i && GrownUpCheck::i->asking()) {
+        // Back to the shop the check was asked from.
+        GrownUpCheck::i->Cancel();
+    } else if (IsShown(characterInfo)) {
         Show(characterInfo, false);
     } else if (IsShown(charConfirmation) && CharacterDataManager::i) {
         CharacterDataManager::i->Cancel();

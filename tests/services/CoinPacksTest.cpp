@@ -86,7 +86,7 @@ TEST_F(CoinPacks, TheGrownUpCheckComesFirstAndOnlyTheRightAnswerGoesOn) {
     EXPECT_EQ(shop().sheet()->product.definitionId, "500");
 }
 
-TEST_F(CoinPacks, TheBackKeyCancelsTheSheetAndLeavingTheShopClosesTheCheck) {
+TEST_F(CoinPacks, TheBackKeyCancelsTheSheetOrTheCheckAndLeavingTheShopClosesTheCheck) {
     Press("coinPack2Button");
     Type(check().expected());
     ASSERT_NE(shop().sheet(), nullptr);
@@ -98,13 +98,19 @@ TEST_F(CoinPacks, TheBackKeyCancelsTheSheetAndLeavingTheShopClosesTheCheck) {
 
     Press("coinPack2Button");
     ASSERT_TRUE(check().asking());
-    Back();  // the shop goes, and the check with it
+    Back();
+    EXPECT_FALSE(check().asking());
+    EXPECT_TRUE(Drawn(flow().shopMenu)) << "the back key was the check's";
+
+    Press("coinPack2Button");
+    ASSERT_TRUE(check().asking());
+    Press("shopCloseButton");  // the shop goes, and the check with it
     EXPECT_TRUE(Drawn(flow().mainMenu));
     EXPECT_FALSE(check().asking());
 }
 
 TEST_F(CoinPacks, CancelledOrDeclinedPurchasesCreditNothing) {
-    for (const auto [answer, reason] :
+    for (const auto& [answer, reason] :
          {std::pair{Answer::Cancel, "UserCancelled"}, std::pair{Answer::Decline, "PaymentDeclined"}}) {
         Buy(1, {answer});
         EXPECT_EQ(Coins(), 100);
