@@ -25,6 +25,8 @@ expect store {"store": {"sheet": {"processing": true}, "unfinished": [{"product"
 wait 1
 expect-not state {"canvases": ["standinPurchase"]}
 expect get Coins {"value": 5250}
+# the display counts up to the new balance
+wait 0.7
 expect state {"coinDisplay": "5250"}
 expect audio {"effects": {"played": ["Shop"]}}
 expect get AlreadyDidIAP {"value": 0}
@@ -35,6 +37,7 @@ press coinPack0Button
 grownup pass
 wait 1
 expect get Coins {"value": 7250}
+wait 0.7
 expect state {"coinDisplay": "7250"}
 # a cancelled sheet
 store cancel

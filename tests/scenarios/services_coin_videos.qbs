@@ -31,6 +31,8 @@ audio
 press standinVideoCloseButton
 frames 2
 expect get Coins {"value": 300}
+# the display counts up to the new balance
+wait 0.7
 expect state {"coinDisplay": "300"}
 expect audio {"effects": {"played": ["Shop"]}}
 wait 1
@@ -39,6 +41,7 @@ press coinVideoButton
 wait 5.5
 expect get Coins {"value": 500}
 expect get DailyAdsCountForCoins {"value": 2}
+wait 0.7
 expect state {"coinDisplay": "500"}
 wait 1
 expect ads {"ads": {"ready": true}}

@@ -7,7 +7,6 @@
 #include "platform/UiText.h"
 #include "services/AchievementsManager.h"
 #include "services/AdsController.h"
-#include "wallet/CoinCounter.h"
 
 namespace qb::test {
 namespace {
@@ -21,7 +20,6 @@ struct Ads : ServicesFixture {
     }
     StandinAds& ads() { return standins.ads; }
     int Coins() const { return store.GetInt(SaveKeys::kCoins); }
-    std::string CounterText() const { return CoinCounter::i->counter->text; }
     int VideosAsked(std::string_view placement) const {
         int count = 0;
         for (const auto& request : standins.ads.requests()) count += request.placementId == placement;
@@ -54,7 +52,7 @@ TEST_F(Ads, ACoinVideoPaysOnlyWhenWatchedToTheEnd) {
         EXPECT_EQ(ads().showing(), nullptr);
         EXPECT_EQ(Coins(), c.coins);
         EXPECT_EQ(store.GetInt(SaveKeys::kDailyAdsCountForCoins), c.watchedToday);
-        EXPECT_EQ(CounterText(), std::to_string(c.coins)) << "the display shows the balance";
+        EXPECT_EQ(CoinDisplay(), c.coins) << "the display shows the balance";
         EXPECT_TRUE(Logged(c.line)) << log.str();
     }
 }

@@ -8,7 +8,6 @@
 #include "services/GrownUpCheck.h"
 #include "services/InAppsPurchaseController.h"
 #include "services/PurchaseCredits.h"
-#include "wallet/CoinCounter.h"
 
 namespace qb::test {
 namespace {
@@ -26,7 +25,6 @@ struct CoinPacks : ServicesFixture {
     GrownUpCheck& check() { return *scene().FindComponent<GrownUpCheck>(true); }
     InAppsPurchaseController& controller() { return *scene().FindComponent<InAppsPurchaseController>(true); }
     int Coins() const { return store.GetInt(SaveKeys::kCoins); }
-    std::string CounterText() const { return CoinCounter::i->counter->text; }
     /// Types the digits on the check's keypad.
     void Type(int number) {
         for (const char digit : std::to_string(number)) Press(std::string("grownUpKey") + digit);
@@ -50,7 +48,7 @@ TEST_F(CoinPacks, EachPackCreditsItsCoinsAndRedrawsTheDisplay) {
         Buy(pack);
         balance += credited[pack];
         EXPECT_EQ(Coins(), balance) << "pack " << pack;
-        EXPECT_EQ(CounterText(), std::to_string(balance));
+        EXPECT_EQ(CoinDisplay(), balance);
     }
     EXPECT_TRUE(HasPresenceFlag(store, SaveKeys::kAlreadyDidIAP));
     EXPECT_TRUE(Logged("ProcessPurchase: PASS. Product: '5000'"));
@@ -170,7 +168,7 @@ TEST_F(CoinPacks, ACreditCutShortIsFinishedAtTheNextStartAndNeverRepeated) {
         EXPECT_EQ(Coins(), 2100);
         EXPECT_FALSE(store.HasKey(SaveKeys::kPendingPackCredit));
         EXPECT_TRUE(PurchaseCredits(store).AlreadyCredited("GPA.1"));
-        EXPECT_EQ(CounterText(), "2100");
+        EXPECT_EQ(CoinDisplay(), 2100);
         // The store delivering that purchase again afterwards changes nothing.
         EXPECT_EQ(controller().ProcessPurchase({{"500"}, "GPA.1"}), PurchaseProcessingResult::Complete);
         EXPECT_EQ(Coins(), 2100);

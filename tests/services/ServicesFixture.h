@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -24,6 +25,7 @@
 #include "shell/GameStateManager.h"
 #include "shell/SaveKeys.h"
 #include "shell/SavedState.h"
+#include "wallet/CoinCounter.h"
 
 namespace qb::test {
 
@@ -113,6 +115,8 @@ struct ServicesFixture : ::testing::Test {
         Frames(1);
     }
     static bool Drawn(const Canvas* canvas) { return canvas && canvas->IsDrawn(); }
+    /// The balance the coin display shows, or is counting up to.
+    static std::int64_t CoinDisplay() { return CoinCounter::i->balance(); }
     bool Logged(std::string_view line) const { return log.str().find(line) != std::string::npos; }
 
     static GameObject* Runner() { return PlayAreaManager::i ? PlayAreaManager::i->runner() : nullptr; }

@@ -253,8 +253,9 @@ public:
         ads_->AdButton2->onClick.push_back([] {
             if (AdsController::Instance) AdsController::Instance->ShowAd(AdsController::kRevivePurpose);
         });
+        // In the top corner, clear of the result rows and of the buttons along the bottom.
         Leaderboard(kit_.IconButton("gameOverLeaderboardButton", *panel,
-                                    Place::At({1.0f, 1.0f}, {-50.0f, -70.0f}, kRoundSmall), Icon::Podium,
+                                    Place::At({1.0f, 0.0f}, {-40.0f, 90.0f}, kRoundSmall), Icon::Podium,
                                     Face::Sky));
     }
 
