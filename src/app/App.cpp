@@ -5,6 +5,8 @@
 #include <iostream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "app/driver/ScriptDriver.h"
 #include "platform/AudioMixer.h"
 #include "platform/Clock.h"
@@ -17,6 +19,7 @@
 #include "platform/headless/LogOnlyAlert.h"
 #include "platform/headless/SilentAudioDevice.h"
 #include "platform/sdl/OffscreenTarget.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlSystemAlert.h"
 #include "platform/sdl/SdlWindow.h"
@@ -45,6 +48,10 @@ App::App(LaunchOptions options, std::unique_ptr<SystemAlert> alert)
 
 App::~App() {
     EndSession();
+    if (ownsCacheFolder_) {
+        std::error_code ignored;
+        std::filesystem::remove_all(cacheFolder_, ignored);
+    }
     Log::SetSink(nullptr);
     offscreen_.reset();
     window_.reset();
@@ -58,8 +65,10 @@ std::filesystem::path App::SavePath() const {
 bool App::OpenStore(std::string& whyNot) {
     // The stand-in services keep what they keep beside the save, as long as the process lives.
     if (!standins_) {
+        OpenCacheFolder();
         standins_ = std::make_unique<StandinServices>(
-            options_.save == ":memory:" ? std::nullopt : std::optional(SavePath()));
+            options_.save == ":memory:" ? std::nullopt : std::optional(SavePath()),
+            !options_.headless && !options_.logLinks);
     }
     if (options_.save == ":memory:") {
         // Memory is this store's disk: it lives as long as the process, across relaunches.
@@ -69,6 +78,19 @@ bool App::OpenStore(std::string& whyNot) {
     store_.reset();  // closed before it opens again, as when the process ends
     store_ = openStore_ ? openStore_(whyNot) : SqliteStore::Open(SavePath(), &whyNot);
     return store_ != nullptr;
+}
+
+void App::OpenCacheFolder() {
+    if (options_.save == ":memory:") {
+        cacheFolder_ = std::filesystem::temp_directory_path() / ("quillby2-cache-" + std::to_string(::getpid()));
+        ownsCacheFolder_ = true;
+    } else {
+        const std::filesystem::path save = SavePath();
+        cacheFolder_ = save.parent_path() / (save.stem().string() + "-cache");
+    }
+    // A folder that cannot be made fails the writes into it, which say so then.
+    std::error_code ignored;
+    std::filesystem::create_directories(cacheFolder_, ignored);
 }
 
 void App::ReportUnusableSave(const std::string& reason) {
@@ -83,7 +105,8 @@ void App::StartSession() {
     // Every launch starts with silent players, as a new process would.
     audio_ = std::make_unique<AudioMixer>();
     standins_->NewLaunch();
-    Platform platform{store_.get(), clock_.get(), audio_.get(), &sprites_, &clips_, this, standins_.get()};
+    Platform platform{store_.get(), clock_.get(), audio_.get(), &sprites_, &clips_, this, standins_.get(),
+                      cacheFolder_};
     // Each launch gets its own stream, reproducible from the one seed.
     const std::uint64_t seed = seed_ + static_cast<std::uint64_t>(launches_++);
     const auto kind = options_.demo ? GameSession::SceneKind::Demo : GameSession::SceneKind::Game;
@@ -111,6 +134,10 @@ void App::Draw(Renderer& renderer) {
     renderer.Draw(list);
 }
 
+double App::FrameSeconds() const {
+    return session_ ? session_->services().time.TargetFrameSeconds() : GameTime::kFrameSeconds;
+}
+
 void App::RunFrames(int count) {
     for (int i = 0; i < count; ++i) Frame(GameTime::kFrameSeconds, nullptr);
 }
@@ -135,6 +162,16 @@ bool App::Screenshot(const std::filesystem::path& file) {
     Draw(offscreen_->renderer());
     return offscreen_->renderer().SaveScreenshot(file);
 }
+
+PixelImage App::CaptureFrame() {
+    if (window_) return window_->renderer().CaptureFrame();
+    if (!offscreen_) offscreen_ = std::make_unique<OffscreenTarget>(sprites_);
+    if (!offscreen_->ok()) return {};
+    Draw(offscreen_->renderer());
+    return offscreen_->renderer().CaptureFrame();
+}
+
+std::vector<std::uint8_t> App::EncodePng(const PixelImage& picture) { return qb::EncodePng(picture); }
 
 int App::Run() {
     if (!options_.headless) OpenLogFile();
@@ -189,8 +226,6 @@ int App::RunWindow() {
     if (!OpenWindow()) return 1;
 
     using Clock = std::chrono::steady_clock;
-    const auto framePeriod = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(GameTime::kFrameSeconds));
     auto last = Clock::now();
     auto nextFrame = last;
     while (true) {
@@ -199,7 +234,7 @@ int App::RunWindow() {
         last = now;
         if (!WindowFrame(elapsed)) break;
         // Pace to the target frame rate; after a stall, start counting afresh instead of racing.
-        nextFrame += framePeriod;
+        nextFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FrameSeconds()));
         if (nextFrame < Clock::now()) nextFrame = Clock::now();
         std::this_thread::sleep_until(nextFrame);
     }

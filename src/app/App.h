@@ -47,6 +47,8 @@ public:
     bool WindowFrame(float seconds);
     /// The session playing now; nullptr once the game has closed.
     GameSession* liveSession() { return session_.get(); }
+    /// Real seconds between the window's frames: what the game asks for as its target frame rate.
+    double FrameSeconds() const;
     /// The open window; nullptr before OpenWindowed and headless.
     SdlWindow* window() { return window_.get(); }
 
@@ -68,6 +70,9 @@ public:
     /// Draws the scene as it stands and writes it as a PNG.
     bool Screenshot(const std::filesystem::path& file);
     bool CaptureToFile(const std::filesystem::path& file) override { return Screenshot(file); }
+    /// The frame last shown in a window; headless, the scene drawn as it stands.
+    PixelImage CaptureFrame() override;
+    std::vector<std::uint8_t> EncodePng(const PixelImage& picture) override;
     long framesRun() const { return framesRun_; }
 
 private:
@@ -76,6 +81,8 @@ private:
     /// Opens the save store; false, with the reason, when its place cannot keep one.
     bool OpenStore(std::string& whyNot);
     bool OpenWindow();
+    /// Chooses the cache folder and makes it.
+    void OpenCacheFolder();
     /// Tells the player, in a window where there is one, why the save cannot be kept.
     void ReportUnusableSave(const std::string& reason);
     /// The window build's diagnostics go to a file beside the save.
@@ -94,6 +101,10 @@ private:
     StoreOpener openStore_;  ///< set by a host that opens the store itself
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<StandinServices> standins_;
+    /// The application's temporary cache folder: beside the save file, or a folder of this process's
+    /// own under the system's temporary folder when the save lives in memory (removed at the end).
+    std::filesystem::path cacheFolder_;
+    bool ownsCacheFolder_ = false;
     std::unique_ptr<Clock> clock_;
     FixedClock* fixedClock_ = nullptr;
     ClipBank clips_;  ///< outlives the mixer, whose voices point into its clips

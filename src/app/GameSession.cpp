@@ -13,6 +13,7 @@ GameSession::GameSession(const Platform& platform, std::uint64_t seed, SceneKind
     services_.sprites = platform.sprites;
     services_.clips = platform.clips;
     services_.screen = platform.screen;
+    services_.cacheFolder = platform.cacheFolder;
     services_.physics = &physics_;
     standins_ = platform.standins;
     if (standins_) standins_->LendTo(services_);

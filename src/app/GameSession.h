@@ -33,8 +33,11 @@ struct Platform {
     SpriteLibrary* sprites = nullptr;
     ClipBank* clips = nullptr;
     ScreenCapture* screen = nullptr;
-    /// The stand-ins for the phone's adverts, store and game services.
+    /// The stand-ins for the phone's adverts, store, game services, sharing, permissions, links and
+    /// haptics.
     StandinServices* standins = nullptr;
+    /// The application's temporary cache folder.
+    std::filesystem::path cacheFolder;
 };
 
 class GameSession {

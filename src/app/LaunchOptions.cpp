@@ -6,12 +6,14 @@ namespace qb {
 
 const char* LaunchOptions::Usage() {
     return "usage: quillby [--headless] [--seed N] [--script FILE|-] [--save FILE|:memory:] [--demo] [--frames N]\n"
+           "               [--log-links]\n"
            "  --headless   no window and no audio device; exact 1/30 s frames\n"
            "  --seed N     seed of the game's random generator (default: from the clock)\n"
            "  --script F   run the script driver on F ('-' reads standard input)\n"
            "  --save F     save store file (default: $XDG_DATA_HOME/quillby2/save.db)\n"
            "  --demo       the engine demonstration scene\n"
-           "  --frames N   quit the window by itself after N frames (smoke tests, start-up timing)\n";
+           "  --frames N   quit the window by itself after N frames (smoke tests, start-up timing)\n"
+           "  --log-links  log the links the game opens instead of starting the browser (headless always does)\n";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -29,6 +31,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             options.headless = true;
         } else if (arg == "--demo") {
             options.demo = true;
+        } else if (arg == "--log-links") {
+            options.logLinks = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--seed") {

@@ -11,6 +11,7 @@ namespace qb {
 struct LaunchOptions {
     bool headless = false;
     bool demo = false;
+    bool logLinks = false;  ///< links are logged, never handed to the desktop's browser
     std::optional<std::uint64_t> seed;
     std::optional<std::string> script;  ///< a file, or "-" for standard input
     std::optional<std::string> save;    ///< a file, or ":memory:" for a store that lives in memory

@@ -13,7 +13,6 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
-#include "platform/Haptics.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -22,6 +21,7 @@
 #include "platform/UiText.h"
 #include "services/AchievementsManager.h"
 #include "shell/GameStateManager.h"
+#include "shell/HapticFeedback.h"
 #include "shell/SaveKeys.h"
 #include "shell/SavedState.h"
 
@@ -180,7 +180,7 @@ void FeedingManager::DropFood(Vec2 screenPoint) {
     ParticleEffectsManager::PlayAt(dropFoodEffects, point);
 
     KeyValueStore& store = *services().store;
-    if (haptics && IsSettingOn(store, SaveKeys::kVibration)) haptics->Pulse(HapticPulse::Medium);
+    HapticFeedback::Play(services(), HapticPulse::Medium);
 
     const std::string area = store.GetString(SaveKeys::kCurrentArea);
     if (area == SaveKeys::kHouse || area == SaveKeys::kBackyard) {

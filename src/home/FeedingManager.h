@@ -16,7 +16,6 @@ namespace qb {
 
 class Button;
 class GameObject;
-class Haptics;
 class ParticleBurst;
 class UiImage;
 class UiText;
@@ -56,8 +55,6 @@ public:
     /// Played where food is dropped, and where a pet eats.
     ParticleBurst* dropFoodEffects = nullptr;
     ParticleBurst* eatingEffects = nullptr;
-    /// The phone's vibration; no pulse without one.
-    Haptics* haptics = nullptr;
     /// Where a dropped food may land, in world units: a drop outside it lands at its nearest point
     /// inside, so no pet ever leaves its area after one. An empty box leaves every drop where it is.
     BoundingBox dropArea;

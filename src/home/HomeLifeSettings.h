@@ -1,12 +1,9 @@
 // What home life shares across the scene: the tuning pets pick up as they come into being (how they
-// walk, chase food and pause) and the phone's haptics that feeding pulses.
+// walk, chase food and pause).
 #pragma once
-
-#include <memory>
 
 #include "home/CharacterAI.h"
 #include "platform/Component.h"
-#include "platform/Haptics.h"
 
 namespace qb {
 
@@ -17,8 +14,6 @@ public:
     static inline HomeLifeSettings* i = nullptr;
 
     CharacterAI::Tuning pets;
-    /// The device's vibration, owned here until the platform services offer one.
-    std::unique_ptr<Haptics> haptics;
 
 protected:
     void Awake() override { i = this; }

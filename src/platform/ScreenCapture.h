@@ -1,7 +1,11 @@
-// Capturing what the screen shows into a PNG file: the renderer implements it, game helpers ask for it.
+// Capturing what the screen shows: the renderer implements it, game helpers ask for it.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
+
+#include "platform/PixelImage.h"
 
 namespace qb {
 
@@ -10,6 +14,10 @@ public:
     virtual ~ScreenCapture() = default;
     /// Writes the current screen as a PNG file; false when it could not be captured or written.
     virtual bool CaptureToFile(const std::filesystem::path& file) = 0;
+    /// The pixels of the frame last drawn, the whole screen, opaque; empty when there is none.
+    virtual PixelImage CaptureFrame() = 0;
+    /// The picture as the bytes of an RGB PNG file; empty (logged) when it cannot be encoded.
+    virtual std::vector<std::uint8_t> EncodePng(const PixelImage& picture) = 0;
 };
 
 }  // namespace qb

@@ -1,6 +1,9 @@
 // What the platform lends the scene: time, randomness, input, the store, physics, audio, art, the clock,
-// and the platform's own services (adverts, in-app store, game services).
+// and the platform's own services (adverts, in-app store, game services, sharing, permissions, links,
+// haptics).
 #pragma once
+
+#include <filesystem>
 
 #include "platform/GameTime.h"
 #include "platform/Input.h"
@@ -18,6 +21,10 @@ class InAppStore;
 class GameServices;
 class ScreenCapture;
 class SpriteLibrary;
+class ShareSheet;
+class RuntimePermissions;
+class LinkOpener;
+class Haptics;
 
 struct Services {
     GameTime time;
@@ -33,6 +40,12 @@ struct Services {
     AdsClient* ads = nullptr;          ///< the video adverts; none where they cannot run
     InAppStore* purchases = nullptr;   ///< the in-app store; none where nothing can be bought
     GameServices* gameServices = nullptr;  ///< the game-services account; none where there is none
+    ShareSheet* share = nullptr;              ///< the system share sheet; none where nothing can be shared
+    RuntimePermissions* permissions = nullptr;  ///< none where the platform asks for none
+    LinkOpener* links = nullptr;              ///< opens addresses outside the game; none where it cannot
+    Haptics* haptics = nullptr;               ///< the vibration motor; none where there is none
+    /// The application's temporary cache folder (the system may empty it); empty where there is none.
+    std::filesystem::path cacheFolder;
     bool quitRequested = false;        ///< set by the game to quit; the loop ends after the frame
 };
 

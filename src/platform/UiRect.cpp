@@ -42,6 +42,7 @@ UiPlacement UiRect::Place(const GameObject& object, const UiPlacement& parent, f
     const Vec2 scale = object.transform().localScale() * extraScale;
     placed.mapScale = Vec2::Scale(parent.mapScale, scale);
     placed.mapOffset = parent.ToScreen(pivotPoint - Vec2::Scale(scale, pivotPoint));
+    placed.rotation = parent.rotation + object.transform().localRotation();
     return placed;
 }
 

@@ -4,8 +4,9 @@
 // from the top left. Anchors and pivots follow suit: (0, 0) is the parent's top left corner and
 // (1, 1) its bottom right. A Canvas object's rect is the whole 1080 x 1920 reference screen; an
 // object with no UiRect fills its parent's rect. Interface objects ignore their transform's
-// position; their local scale applies about their pivot, and to their children. An image turns with
-// its own local rotation about its middle (a spinning ray); its children do not turn with it.
+// position; their local scale applies about their pivot, and to their children. Their rotation turns
+// their pictures only, each about its own middle (a turning ray, an arrow that flips), and adds up down
+// the hierarchy; the layout and the places children take are not turned.
 #pragma once
 
 #include "platform/Component.h"
@@ -36,6 +37,8 @@ struct UiPlacement {
     ScreenRect layout;
     Vec2 mapScale{1.0f, 1.0f};
     Vec2 mapOffset;
+    /// Degrees counter-clockwise, as transforms count them: the object's and its ancestors'.
+    float rotation = 0.0f;
 
     constexpr Vec2 ToScreen(Vec2 p) const { return mapOffset + Vec2::Scale(mapScale, p); }
     /// The rect as drawn; a negative scale mirrors it, but the rect keeps a positive size.

@@ -75,11 +75,11 @@ SpriteDraw ImageDraw(const UiImage& image, const UiPlacement& placement, const S
         draw.size = native * fit;
         draw.position = rect.position + Vec2::Scale(rect.size - draw.size, pivot);
     }
-    if (const float turn = image.transform().localRotation(); turn != 0.0f) {
-        // About its middle; counter-clockwise degrees turn clockwise-negative on screen, as in the world.
+    if (placement.rotation != 0.0f) {
+        // About the picture's middle; the screen turns clockwise where transforms turn the other way.
         draw.pivot = {0.5f, 0.5f};
         draw.position += draw.size * 0.5f;
-        draw.rotation = -turn;
+        draw.rotation = -placement.rotation;
     }
     return draw;
 }

@@ -26,8 +26,7 @@
 #include "run/RunLayers.h"
 #include "services/AchievementsManager.h"
 #include "shell/GameStateManager.h"
-#include "shell/SaveKeys.h"
-#include "shell/SavedState.h"
+#include "shell/HapticFeedback.h"
 
 namespace qb {
 namespace {
@@ -335,10 +334,8 @@ void CharacterPlayAreaAI::TouchTrigger(const Contact& contact) {
 void CharacterPlayAreaAI::Damaged() {
     canBeDamaged = false;
     if (CameraScript::i) CameraScript::i->shakeDuration = kHitShakeSeconds;
-    if (haptic && IsSettingOn(*services().store, SaveKeys::kVibration)) {
-        const bool alive = charScript && charScript->curHitPoints > 0.0f;
-        haptic(alive ? HapticPulse::Heavy : HapticPulse::Warning);
-    }
+    const bool alive = charScript && charScript->curHitPoints > 0.0f;
+    HapticFeedback::Play(services(), alive ? HapticPulse::Heavy : HapticPulse::Warning);
     ApplyTint(kHurtTint);
     StartInvincibility(InvincibilityTime);
     OnCharDamaged.Raise();

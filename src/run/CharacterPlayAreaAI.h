@@ -4,13 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
-#include "platform/Haptics.h"
 #include "platform/ObjectId.h"
 #include "platform/PhysicsSystem.h"
 #include "platform/Routine.h"
@@ -113,8 +111,6 @@ public:
     /// Gravity scale of the body on runs.
     float gravityScale = 10.0f;
     CharacterScript* charScript = nullptr;
-    /// Plays a haptic pulse; empty on platforms without haptics.
-    std::function<void(HapticPulse)> haptic;
 
     /// Takes the run's tuning; called before the runner starts.
     void Configure(const RunnerTuning& tuning);

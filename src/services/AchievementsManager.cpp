@@ -99,6 +99,11 @@ void AchievementsManager::UpdateAchievements(int index) {
     Log::Info("Achievement Unlocked: ", record.achievementName);
 }
 
+bool AchievementsManager::IsDone(std::string_view name) const {
+    const int index = findAchievementIndex(name);
+    return index >= 0 && achievementList[index].isDone;
+}
+
 int AchievementsManager::findAchievementIndex(std::string_view target) const {
     const auto found = std::find_if(achievementList.begin(), achievementList.end(),
                                     [&](const achievement& a) { return a.achievementName == target; });

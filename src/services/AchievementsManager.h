@@ -54,6 +54,8 @@ public:
     void CheckProgress(int index);
     /// Unlocks a done achievement once: writes its "_Unlocked" mark, hands it to the reporter, logs it.
     void UpdateAchievements(int index);
+    /// The named achievement has reached its needed amount (false for a name not in the list).
+    bool IsDone(std::string_view name) const;
     /// Position of the named achievement in the list, or -1.
     int findAchievementIndex(std::string_view target) const;
     /// Every achievement back to progress 0 and not done, in memory only (deleting all data).

@@ -15,12 +15,16 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/UiAnimator.h"
 #include "platform/UiImage.h"
+#include "services/AchievementsManager.h"
 #include "services/GooglePlayInOut.h"
 #include "services/GrownUpCheck.h"
+#include "services/ScreenShot.h"
 #include "shell/SaveKeys.h"
 #include "shell/SavedState.h"
 #include "shell/SettingsUIManager.h"
+#include "shell/TouchManager.h"
 #include "wallet/CoinCounter.h"
 
 namespace qb {
@@ -47,6 +51,14 @@ void ShowButton(Button* button, bool shown) {
 void SetUsable(Button* button, bool usable) {
     if (button) button->SetInteractable(usable);
 }
+/// Moves the button's anchored position to `target`, as an animation of `seconds`.
+void Slide(Button* button, Vec2 target, float seconds) {
+    if (!button) return;
+    GameObject& object = button->gameObject();
+    UiAnimator* animator = object.GetComponent<UiAnimator>();
+    if (!animator) animator = &object.AddComponent<UiAnimator>();
+    animator->MoveTo(target, seconds);
+}
 
 }  // namespace
 
@@ -60,6 +72,7 @@ void GameStateManager::Start() {
     gameState = GameState::titlescreenMode;
     Show(coinsUI, false);
     if (const UiImage* tab = petShopButton ? petShopButton->targetImage() : nullptr) shopDefaultColor = tab->color;
+    TouchManager::OnTouch.Subscribe([this] { RemoveInstructions(); });
 }
 
 void GameStateManager::OnDestroy() {
@@ -93,16 +106,16 @@ void GameStateManager::StartMainMenu() {
     Show(mainMenu, true);
     for (Canvas* canvas : {playAreaCharInfo, playAreaUI, decorateSubmenu, decorate, shopMenu}) Show(canvas, false);
     Show(coinsUI, true);
-    for (Canvas* canvas : {feedMenu, foodShop, characterShop, coinShop, charConfirmation, characterInfo, gameOver,
-                           PauseMenu, ExitGameMenu, settingsMenu}) {
+    for (Canvas* canvas : {feedMenu, foodShop, characterShop, coinShop, charConfirmation, gameOver, PauseMenu,
+                           ExitGameMenu, settingsMenu}) {
         Show(canvas, false);
     }
+    HideCharacterInfo();
     ShowButton(takeScreenShotButton, false);
     ShowButton(screenshotBackButton, false);
     if (GooglePlayInOut::Instance) GooglePlayInOut::Instance->Close();
     curDecorating = false;
-    Show(quillby1CrossPromotionMenu, false);
-    Show(RateMenu, false);
+    RefreshPrompts();
 
     if (Camera* camera = scene().mainCamera()) {
         camera->orthographicSize = homeCameraSize;
@@ -168,10 +181,16 @@ void GameStateManager::UpdateFeedingButton() {
 }
 
 void GameStateManager::DisableOpenMenus() {
-    for (Canvas* canvas : {feedMenu, decorate, decorateSubmenu, shopMenu, foodShop, coinShop, settingsMenu,
-                           quillby1CrossPromotionMenu, characterInfo}) {
+    for (Canvas* canvas :
+         {feedMenu, decorate, decorateSubmenu, shopMenu, foodShop, coinShop, settingsMenu, quillby1CrossPromotionMenu}) {
         Show(canvas, false);
     }
+    HideCharacterInfo();
+}
+
+void GameStateManager::HideCharacterInfo() {
+    Show(characterInfo, false);
+    Show(popupUi, true);
 }
 
 void GameStateManager::PlayArea() {
@@ -196,6 +215,7 @@ void GameStateManager::PlayArea() {
     if (SoundManager::i) SoundManager::i->ResetMusicPitch();
     if (GooglePlayInOut::Instance) GooglePlayInOut::Instance->Close();
     DisableOpenMenus();
+    Show(popupUi, false);  // the home's overlay stays at home
 
     OnPlayArea.Raise();
 }
@@ -210,7 +230,7 @@ void GameStateManager::Shop(std::string_view menu) {
     Show(shopMenu, true);
     Show(feedMenu, false);
     Show(coinsUI, true);
-    Show(characterInfo, false);
+    HideCharacterInfo();
     Show(petReceived, false);
     showAllPets();
     for (GameObject* preview : scene().FindAllWithTag(kCharacterPreviewTag)) scene().Destroy(*preview);
@@ -259,14 +279,15 @@ void GameStateManager::FeedingMenu() {
     Show(feedMenu, true);
     Show(mainMenu, false);
     Show(coinsUI, false);
-    Show(characterInfo, false);
+    HideCharacterInfo();
     OnFeedingMenu.Raise();
 }
 
 void GameStateManager::Decorate() {
     OnSwitchMenu.Raise();
     Show(decorateSubmenu, true);
-    for (Canvas* canvas : {mainMenu, decorate, coinsUI, characterInfo}) Show(canvas, false);
+    for (Canvas* canvas : {mainMenu, decorate, coinsUI}) Show(canvas, false);
+    HideCharacterInfo();
     curDecorating = true;
 }
 
@@ -275,7 +296,7 @@ void GameStateManager::Decorating() {
     Show(decorate, true);
     Show(coinsUI, true);
     Show(decorateSubmenu, false);
-    Show(characterInfo, false);
+    HideCharacterInfo();
     curDecorating = true;
     OnDecorating.Raise();
 }
@@ -286,13 +307,10 @@ void GameStateManager::SettingsMenu() {
     OnSwitchMenu.Raise();
     Show(settingsMenu, true);
     Show(mainMenu, false);
-    Show(characterInfo, false);
+    HideCharacterInfo();
 }
 
-void GameStateManager::CloseCharacterInfoPanel() {
-    Show(characterInfo, false);
-    Show(popupUi, true);
-}
+void GameStateManager::CloseCharacterInfoPanel() { HideCharacterInfo(); }
 
 void GameStateManager::GameOver() {
     Show(playAreaUI, false);
@@ -372,7 +390,7 @@ void GameStateManager::HandleBackKeyAtHome() {
         // Back to the shop the check was asked from.
         GrownUpCheck::i->Cancel();
     } else if (IsShown(characterInfo)) {
-        Show(characterInfo, false);
+        CloseCharacterInfoPanel();
     } else if (IsShown(charConfirmation) && CharacterDataManager::i) {
         CharacterDataManager::i->Cancel();
     } else if (SettingsUIManager::i && SettingsUIManager::i->IsAsking()) {
@@ -385,6 +403,8 @@ void GameStateManager::HandleBackKeyAtHome() {
     } else if (IsShown(ExitGameMenu)) {
         HideExitMenu();
         StartMainMenu();
+    } else if (ScreenShot::i && ScreenShot::i->IsAskingPermission()) {
+        ScreenShot::i->DoNotShowPermission();
     } else if (IsShown(mainMenu)) {
         ShowExitMenu();
     } else if (IsActive(agreement) || IsActive(titleScreen) ||
@@ -393,6 +413,79 @@ void GameStateManager::HandleBackKeyAtHome() {
     } else {
         StartMainMenu();
     }
+}
+
+void GameStateManager::RefreshPrompts() {
+    const KeyValueStore& store = *services().store;
+    const AchievementsManager* progress = AchievementsManager::i;
+    auto done = [progress](std::string_view achievement) { return progress && progress->IsDone(achievement); };
+    ShowButton(quillbyCrossPromotionButton, !HasPresenceFlag(store, SaveKeys::kQuillbyCrossPromotionDone) &&
+                                                done(kCrossPromotionAchievement));
+    ShowButton(rateButton, !HasPresenceFlag(store, SaveKeys::kRateDone) && done(kRateAchievement));
+    ShowButton(dailyRewardButton, !HasPresenceFlag(store, SaveKeys::kDailyRewardDone));
+    Show(quillby1CrossPromotionMenu, false);
+    Show(RateMenu, false);
+}
+
+void GameStateManager::DailyReward() {
+    KeyValueStore& store = *services().store;
+    ShowButton(dailyRewardButton, false);
+    // Claimed already today: a second press in the frame of the first pays nothing.
+    if (HasPresenceFlag(store, SaveKeys::kDailyRewardDone)) return;
+    SetPresenceFlag(store, SaveKeys::kDailyRewardDone);
+    AddCoins(store, dailyRewardCoinsAmount);
+    if (CoinCounter::i) CoinCounter::i->UpdateCounter();
+    OnDailyReward.Raise();
+}
+
+void GameStateManager::Rate() {
+    OnSwitchMenu.Raise();
+    Show(RateMenu, true);
+    Show(mainMenu, false);
+}
+
+void GameStateManager::RemoveRate() { SetPresenceFlag(*services().store, SaveKeys::kRateDone); }
+
+void GameStateManager::QuillbyCrossPromotion() {
+    OnSwitchMenu.Raise();
+    Show(quillby1CrossPromotionMenu, true);
+    Show(mainMenu, false);
+    HideCharacterInfo();
+}
+
+void GameStateManager::RemoveQuillbyCrossPromotion() {
+    SetPresenceFlag(*services().store, SaveKeys::kQuillbyCrossPromotionDone);
+}
+
+void GameStateManager::RemoveBackyardInstructions() {
+    Activate(backyardInstructions, false);
+    SetPresenceFlag(*services().store, SaveKeys::kBackyardInstructionsDone);
+}
+
+void GameStateManager::RemoveInstructions() {
+    if (!startJumpingInstructions || gameState != GameState::roomMode || !TouchManager::i) return;
+    const GameObject* touched = TouchManager::i->touchedObject();
+    if (touched && touched->CompareTag(kCharactersTag)) startJumpingInstructions->SetActive(false);
+}
+
+void GameStateManager::ToggleLowerUi() {
+    lowerUiHidden = !lowerUiHidden;
+    if (lowerUiToggle)
+        lowerUiToggle->transform().SetLocalRotation(lowerUiHidden ? kLowerUiHiddenTurn : kLowerUiShownTurn);
+    const Vec2 target = lowerUiHidden ? Vec2{0.0f, kLowerUiSlide} : Vec2{0.0f, 0.0f};
+    for (Button* button : {backyardButton, houseButton, feedButton, decorateButton, shopButton})
+        Slide(button, target, kLowerUiSlideSeconds);
+}
+
+void GameStateManager::Screenshot() {
+    OnSwitchMenu.Raise();
+    Show(mainMenu, false);
+    Show(coinsUI, false);
+    HideCharacterInfo();
+    // The prompts stay out of the picture too; entering the home shows them again.
+    Show(popupUi, false);
+    ShowButton(takeScreenShotButton, true);
+    ShowButton(screenshotBackButton, true);
 }
 
 }  // namespace qb

@@ -1,5 +1,7 @@
 // The flow of the game: the title, the home and the run, every screen and menu switch, the
-// House/Backyard switch, the back key, pausing, quitting and deleting all data.
+// House/Backyard switch, the back key, pausing, quitting and deleting all data; and the home's small
+// features: the daily reward, the rate and cross-promotion prompts, two hints, the slide of the lower
+// buttons and the screenshot mode.
 #pragma once
 
 #include <functional>
@@ -47,6 +49,15 @@ public:
     static constexpr float kRunCameraSize = 23.0f;
     /// Scaled seconds between the runner's death and the game-over screen.
     static constexpr float kGameOverDelay = 0.5f;
+    /// The achievements after which the cross-promotion and the rate prompts appear.
+    static constexpr std::string_view kCrossPromotionAchievement = "achievement_jump_master";
+    static constexpr std::string_view kRateAchievement = "achievement_shiny_collector";
+    /// The lower home buttons' slide: how far down they go (reference pixels), over how long, and the
+    /// toggle's turn in each state (degrees).
+    static constexpr float kLowerUiSlide = 360.0f;
+    static constexpr float kLowerUiSlideSeconds = 0.25f;
+    static constexpr float kLowerUiShownTurn = 90.0f;
+    static constexpr float kLowerUiHiddenTurn = 270.0f;
 
     // --- state ---
     GameState gameState = GameState::titlescreenMode;
@@ -62,6 +73,10 @@ public:
     Color shopDefaultColor = Color::White();
     /// The camera's half height in world units at home.
     float homeCameraSize = 5.0f;
+    /// Coins the daily reward grants.
+    int dailyRewardCoinsAmount = 100;
+    /// The lower row of home buttons is slid out of view.
+    bool lowerUiHidden = false;
 
     // --- canvases it shows and hides ---
     Canvas* startingCharacterSelection = nullptr;
@@ -184,6 +199,24 @@ public:
     /// Deletes all saved data (every step but closing the settings and showing the title).
     void DeleteData();
 
+    // --- the home's prompts, hints and modes ---
+    /// Grants the daily coins, once until the day tracker sees a new date.
+    void DailyReward();
+    void Rate();
+    /// Marks the rate prompt done; its button goes at the next entry into the home.
+    void RemoveRate();
+    void QuillbyCrossPromotion();
+    /// Marks the cross-promotion prompt done; its button goes at the next entry into the home.
+    void RemoveQuillbyCrossPromotion();
+    /// Dismisses the Backyard hint for good.
+    void RemoveBackyardInstructions();
+    /// Dismisses the start-jumping hint once a pet is tapped at home.
+    void RemoveInstructions();
+    /// Slides the lower home buttons out of view, or back.
+    void ToggleLowerUi();
+    /// Enters screenshot mode: only the world, with the capture and back buttons.
+    void Screenshot();
+
 protected:
     void Start() override;
     void Update() override;
@@ -193,6 +226,10 @@ private:
     /// The back-key rules of the current state, the first that matches.
     void HandleBackKey();
     void HandleBackKeyAtHome();
+    /// Shows the three prompt buttons by their rules and hides the two prompt menus.
+    void RefreshPrompts();
+    /// Every way the pet panel closes shows the home overlay again.
+    void HideCharacterInfo();
     void ColourShopTabs(const Button* chosen);
     void SetPetsDrawn(bool drawn);
     void DeleteKeysKeepingPurchases();

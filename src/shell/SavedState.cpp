@@ -59,12 +59,12 @@ std::int32_t AddToStoredInt(KeyValueStore& store, std::string_view key, std::int
     return value;
 }
 
-bool IsSettingOn(const KeyValueStore& store, std::string_view key) {
-    return store.GetInt(key, kSettingOn) == kSettingOn;
+bool IsSettingOn(const KeyValueStore& store, std::string_view key, bool onWhenAbsent) {
+    return store.GetInt(key, onWhenAbsent ? kSettingOn : kSettingOff) == kSettingOn;
 }
 
-bool ToggleSetting(KeyValueStore& store, std::string_view key) {
-    const bool nowOn = !IsSettingOn(store, key);
+bool ToggleSetting(KeyValueStore& store, std::string_view key, bool onWhenAbsent) {
+    const bool nowOn = !IsSettingOn(store, key, onWhenAbsent);
     store.SetInt(key, nowOn ? kSettingOn : kSettingOff);
     return nowOn;
 }

@@ -32,10 +32,11 @@ std::int32_t AddDeveloperTopUp(KeyValueStore& store, std::int32_t amount);
 /// ends of the int range instead of wrapping round. Returns the new value.
 std::int32_t AddToStoredInt(KeyValueStore& store, std::string_view key, std::int64_t delta);
 
-/// An on/off setting ("Music", "SFX", "Vibration"): on when absent, and on only when it holds 1.
-bool IsSettingOn(const KeyValueStore& store, std::string_view key);
+/// An on/off setting ("Music", "SFX", "Vibration"): on only when it holds 1; when absent, as
+/// `onWhenAbsent` says (on for those three).
+bool IsSettingOn(const KeyValueStore& store, std::string_view key, bool onWhenAbsent = true);
 /// Writes 0 when the setting is on, 1 otherwise; returns whether it is on now.
-bool ToggleSetting(KeyValueStore& store, std::string_view key);
+bool ToggleSetting(KeyValueStore& store, std::string_view key, bool onWhenAbsent = true);
 
 /// x × 100 rounded to a whole number with halves to the even neighbour, divided by 100, all in float
 /// as the stats are stored. Not-a-number, infinities and values too large to hold a fraction come back

@@ -118,6 +118,8 @@ public:
         files.push_back(file);
         return works;
     }
+    PixelImage CaptureFrame() override { return {}; }
+    std::vector<std::uint8_t> EncodePng(const PixelImage&) override { return {}; }
 };
 
 TEST(EditorScreenshot, FilesAreNamedAfterTheMomentAsAWindowsFileTime) {

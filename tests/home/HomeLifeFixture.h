@@ -52,6 +52,8 @@ struct HomeLifeFixture : ::testing::Test {
     /// The store the game is built on at the next launch; the fixture's own when none.
     KeyValueStore* launchStore = nullptr;
     SpriteLibrary sprites;
+    /// The phone's vibration, lent to every launch.
+    StandinHaptics standinHaptics;
     std::unique_ptr<GameSession> session;
 
     HomeLifeFixture() { Log::SetQuiet(true); }
@@ -66,6 +68,7 @@ struct HomeLifeFixture : ::testing::Test {
         platform.store = launchStore ? launchStore : &store;
         platform.sprites = &sprites;
         session = std::make_unique<GameSession>(platform, seed, GameSession::SceneKind::Game);
+        session->services().haptics = &standinHaptics;
         Frames(1);
     }
     /// Quits as the game does (its quit handlers run) and tears the scene down.
@@ -100,7 +103,7 @@ struct HomeLifeFixture : ::testing::Test {
     FeedingManager& feeding() { return *FeedingManager::i; }
     PoopManager& poops() { return *PoopManager::i; }
     CharacterInfoUIManager& panel() { return *CharacterInfoUIManager::i; }
-    StandinHaptics& haptics() { return dynamic_cast<StandinHaptics&>(*HomeLifeSettings::i->haptics); }
+    StandinHaptics& haptics() { return standinHaptics; }
 
     void Frames(int count) {
         for (int n = 0; n < count; ++n) {

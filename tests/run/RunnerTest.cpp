@@ -7,6 +7,7 @@
 
 #include "RunFixture.h"
 #include "platform/KeyValueStore.h"
+#include "platform/standin/StandinHaptics.h"
 #include "run/Hazards.h"
 #include "run/RunLayers.h"
 
@@ -145,10 +146,12 @@ TEST_F(Runner, AHitShakesTheCameraAndPlaysTheHapticTheSettingAllows) {
         SCOPED_TRACE(vibration ? "vibration on" : "vibration off");
         store.SetInt(SaveKeys::kVibration, vibration ? 1 : 0);
         StartRun();
-        std::vector<HapticPulse> pulses;
-        ai()->haptic = [&](HapticPulse pulse) { pulses.push_back(pulse); };
+        StandinHaptics haptics;
+        services.haptics = &haptics;
         ai()->Damaged();
-        EXPECT_EQ(pulses, vibration ? std::vector{HapticPulse::Heavy} : std::vector<HapticPulse>{});
+        EXPECT_EQ(haptics.Count(HapticPulse::Heavy), vibration ? 1 : 0);
+        EXPECT_EQ(haptics.Total(), haptics.Count(HapticPulse::Heavy));
+        services.haptics = nullptr;
         EXPECT_EQ(ai()->head->color, CharacterPlayAreaAI::kHurtTint);
         flow->StartMainMenu();
         Frames(1);

@@ -129,7 +129,7 @@ private:
         std::string error;
         auto game = ChildProcess::Start({.program = def_.game,
                                          .args = {"--save", save_.string(), "--seed", std::to_string(seed_),
-                                                  "--frames", std::to_string(kWindowFrames)},
+                                                  "--frames", std::to_string(kWindowFrames), "--log-links"},
                                          .errorFile = errors_,
                                          .talk = false,
                                          .environment = {"SDL_AUDIODRIVER=dummy"}},

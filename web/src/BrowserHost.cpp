@@ -7,7 +7,6 @@
 
 #include "BrowserSaveStore.h"
 #include "PageInspector.h"
-#include "platform/GameTime.h"
 #include "platform/Log.h"
 #include "platform/UiSystem.h"
 #include "platform/sdl/SdlWindow.h"
@@ -67,10 +66,11 @@ bool BrowserHost::CopySaveInFlight(double nowSeconds) {
 void BrowserHost::Refresh(double nowSeconds) {
     if (closed_ || CopySaveInFlight(nowSeconds)) return;
     if (nowSeconds + kFrameSlackSeconds < nextFrameAt_) return;
-    const double elapsed = lastFrameAt_ > 0.0 ? nowSeconds - lastFrameAt_ : GameTime::kFrameSeconds;
+    const double period = app_->FrameSeconds();
+    const double elapsed = lastFrameAt_ > 0.0 ? nowSeconds - lastFrameAt_ : period;
     lastFrameAt_ = nowSeconds;
     // Keep the game's cadence across refreshes; after a stall, count afresh instead of racing.
-    nextFrameAt_ = std::max(nextFrameAt_ + GameTime::kFrameSeconds, nowSeconds);
+    nextFrameAt_ = std::max(nextFrameAt_ + period, nowSeconds);
     const double workStart = emscripten_get_now();
     const bool open = app_->WindowFrame(static_cast<float>(elapsed));
     CopySaveInFlight(nowSeconds);  // what the frame wrote, or what the quit handlers did

@@ -204,6 +204,66 @@ std::vector<Piece> Lock() {
     };
 }
 
+// A present in peach paper with a mint ribbon and a bow on top.
+std::vector<Piece> Gift() {
+    return {
+        {Shape::Ellipse({38, 22}, {13, 9}, 25), Lit(Palette::kMint, 13, 31), true},
+        {Shape::Ellipse({62, 22}, {13, 9}, -25), Lit(Palette::kMint, 13, 31), true},
+        {Shape::RoundedRect({16, 44}, {68, 46}, 7), Lit(Palette::kPeach, 44, 90), true},
+        {Shape::RoundedRect({10, 30}, {80, 20}, 6), Lit(Palette::kRose, 30, 50), true},
+        {Shape::Rect({43, 30}, {14, 60}), Lit(Palette::kMint, 30, 90)},
+        {Shape::Circle({50, 28}, 7), Lit(Palette::kMint, 21, 35), true},
+    };
+}
+
+std::vector<Piece> Star() {
+    return {{Shape::Star({50, 54}, 5, 44, 20, -90, 5.0f), Lit(Palette::kGold, 10, 92), true}};
+}
+
+std::vector<Piece> Camera() {
+    return {
+        {Shape::RoundedRect({32, 18}, {36, 20}, 6), Lit(Palette::kPanelEdge, 18, 38), true},
+        {Shape::RoundedRect({8, 30}, {84, 56}, 12), Lit(Palette::kSky, 30, 86), true},
+        {Shape::Circle({50, 58}, 21), Lit(Palette::kCream, 37, 79), true, true},
+        {Shape::Circle({50, 58}, 11), Lit(Palette::kPanelEdge, 47, 69)},
+        {Shape::Circle({46, 54}, 4), Palette::kShine},
+        {Shape::Circle({79, 40}, 4.5f), Palette::kGold},
+    };
+}
+
+std::vector<Piece> Music() {
+    const Vec2 beam[] = {{40, 14}, {86, 6}, {86, 22}, {40, 30}};
+    return {
+        {Shape::Rect({36, 22}, {8, 58}), kGlyph},
+        {Shape::Rect({78, 14}, {8, 58}), kGlyph},
+        {Shape::FromPath(Path::RoundedPolygon(beam, 3)), kGlyph, true},
+        {Shape::Ellipse({28, 80}, {15, 11}, -20), Lit(kGlyph, 69, 91), true},
+        {Shape::Ellipse({70, 72}, {15, 11}, -20), Lit(kGlyph, 61, 83), true},
+    };
+}
+
+std::vector<Piece> Sound() {
+    const Vec2 cone[] = {{14, 36}, {32, 36}, {54, 16}, {54, 84}, {32, 64}, {14, 64}};
+    return {
+        {Shape::FromPath(Path::RoundedPolygon(cone, 5)), Lit(kGlyph, 16, 84), true},
+        {Shape::Arc({54, 50}, 14, 22, -55, 110), kGlyph},
+        {Shape::Arc({54, 50}, 30, 38, -55, 110), kGlyph},
+    };
+}
+
+// A phone between two pairs of buzzing lines.
+std::vector<Piece> Vibration() {
+    return {
+        {Shape::Capsule({12, 34}, {12, 66}, 4.5f), kGlyph},
+        {Shape::Capsule({88, 34}, {88, 66}, 4.5f), kGlyph},
+        {Shape::Capsule({24, 26}, {24, 74}, 4.5f), kGlyph},
+        {Shape::Capsule({76, 26}, {76, 74}, 4.5f), kGlyph},
+        {Shape::RoundedRect({34, 10}, {32, 80}, 8), Lit(Palette::kSky, 10, 90), true},
+        {Shape::RoundedRect({39, 18}, {22, 56}, 4), Lit(Palette::kCream, 18, 74), false, true},
+        {Shape::Circle({50, 82}, 3.5f), Palette::kCream},
+    };
+}
+
 std::vector<Piece> Pieces(IconArt::Icon icon) {
     using Icon = IconArt::Icon;
     switch (icon) {
@@ -225,6 +285,12 @@ std::vector<Piece> Pieces(IconArt::Icon icon) {
         case Icon::Player: return Player();
         case Icon::Video: return Video();
         case Icon::Lock: return Lock();
+        case Icon::Gift: return Gift();
+        case Icon::Star: return Star();
+        case Icon::Camera: return Camera();
+        case Icon::Music: return Music();
+        case Icon::Sound: return Sound();
+        case Icon::Vibration: return Vibration();
     }
     return {};
 }
@@ -264,6 +330,12 @@ std::string_view IconArt::SpriteName(Icon icon) {
         case Icon::Player: return "icon/player";
         case Icon::Video: return "icon/video";
         case Icon::Lock: return "icon/lock";
+        case Icon::Gift: return "icon/gift";
+        case Icon::Star: return "icon/star";
+        case Icon::Camera: return "icon/camera";
+        case Icon::Music: return "icon/music";
+        case Icon::Sound: return "icon/sound";
+        case Icon::Vibration: return "icon/vibration";
     }
     return "icon/unknown";
 }

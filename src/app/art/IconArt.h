@@ -31,13 +31,20 @@ public:
         Podium,
         Player,
         Video,
-        Lock
+        Lock,
+        Gift,
+        Star,
+        Camera,
+        Music,
+        Sound,
+        Vibration
     };
     /// Every icon, for registering them all.
     static constexpr Icon kAll[] = {
         Icon::Home,    Icon::Backyard, Icon::Shop,   Icon::Food,   Icon::Decorate, Icon::Settings,
         Icon::Pause,   Icon::Close,    Icon::Back,   Icon::Play,   Icon::Paw,      Icon::Plus,
-        Icon::Unsaved, Icon::Trophy,   Icon::Podium, Icon::Player, Icon::Video,    Icon::Lock};
+        Icon::Unsaved, Icon::Trophy,   Icon::Podium, Icon::Player, Icon::Video,    Icon::Lock,
+        Icon::Gift,    Icon::Star,     Icon::Camera, Icon::Music,  Icon::Sound,    Icon::Vibration};
     /// Pixel size the icons are painted at; the interface scales them down from there.
     static constexpr int kPaintedSize = 160;
 

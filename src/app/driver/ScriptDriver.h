@@ -69,6 +69,9 @@ private:
     std::string SignIn(const Args& args, nlohmann::json& result);
     std::string GameServicesReport(const Args& args, nlohmann::json& result);
     std::string GrownUp(const Args& args, nlohmann::json& result);
+    std::string Share(const Args& args, nlohmann::json& result);
+    std::string HapticsReport(const Args& args, nlohmann::json& result);
+    std::string Links(const Args& args, nlohmann::json& result);
 
     App& app_;
     std::ostream& out_;

@@ -1,5 +1,7 @@
 // The script driver's commands for the stand-ins of the phone's services: what each answers next,
 // what each was asked and what was reported to it, and the grown-up who answers the purchase check.
+// Also what was shared, the permissions, the links opened and the haptic pulses.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include "platform/Scene.h"
 #include "platform/standin/StandinServices.h"
 #include "services/GrownUpCheck.h"
+#include "services/ScreenShot.h"
 
 namespace qb {
 namespace {
@@ -110,6 +113,26 @@ json AccountReport(const StandinGameServices& account) {
             {"reports", reports}};
 }
 
+json ShareReport(const StandinShareSheet& sheet, const StandinPermissions& permissions, std::string_view permission) {
+    auto shared = [](const StandinShareSheet::Shared& share) {
+        std::error_code error;
+        const auto bytes = std::filesystem::file_size(share.file, error);
+        return json{{"file", share.file.string()},
+                    {"name", share.file.filename().string()},
+                    {"text", share.text},
+                    {"written", !error},
+                    {"bytes", error ? 0 : bytes}};
+    };
+    json shares = json::array();
+    for (const StandinShareSheet::Shared& share : sheet.shares()) shares.push_back(shared(share));
+    return {{"showing", sheet.showing() ? shared(*sheet.showing()) : json(nullptr)},
+            {"shares", shares},
+            {"permission",
+             {{"granted", permissions.IsGranted(permission)},
+              {"asking", permissions.asking() ? json(*permissions.asking()) : json(nullptr)},
+              {"requests", permissions.requests()}}}};
+}
+
 }  // namespace
 
 void ScriptDriver::RegisterServiceCommands() {
@@ -121,6 +144,36 @@ void ScriptDriver::RegisterServiceCommands() {
     Register("signin", bind(&ScriptDriver::SignIn));
     Register("services", bind(&ScriptDriver::GameServicesReport));
     Register("grownup", bind(&ScriptDriver::GrownUp));
+    Register("share", bind(&ScriptDriver::Share));
+    Register("haptics", bind(&ScriptDriver::HapticsReport));
+    Register("links", bind(&ScriptDriver::Links));
+}
+
+std::string ScriptDriver::Share(const Args& args, json& result) {
+    StandinServices& standins = app_.standins();
+    if (args.words.size() == 1 && args.words[0] == "fail") {
+        standins.share.FailNext();
+    } else if (!args.words.empty()) {
+        return "share takes nothing, or fail";
+    }
+    result = {{"share", ShareReport(standins.share, standins.permissions, ScreenShot::kPermission)}};
+    return {};
+}
+
+std::string ScriptDriver::HapticsReport(const Args& args, json& result) {
+    if (!args.words.empty()) return "haptics takes no arguments";
+    const StandinHaptics& haptics = app_.standins().haptics;
+    json pulses = json::object();
+    for (HapticPulse pulse : {HapticPulse::Medium, HapticPulse::Heavy, HapticPulse::Warning})
+        pulses[std::string(HapticPulseName(pulse))] = haptics.Count(pulse);
+    result = {{"haptics", {{"pulses", pulses}, {"total", haptics.Total()}}}};
+    return {};
+}
+
+std::string ScriptDriver::Links(const Args& args, json& result) {
+    if (!args.words.empty()) return "links takes no arguments";
+    result = {{"links", app_.standins().links.opened()}};
+    return {};
 }
 
 std::string ScriptDriver::Ads(const Args& args, json& result) {

@@ -26,7 +26,6 @@
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
-#include "platform/standin/StandinHaptics.h"
 #include "run/PlayAreaManager.h"
 #include "shell/GameStateManager.h"
 
@@ -144,12 +143,11 @@ UiImage& Plate(UiKit& kit, const std::string& name, GameObject& parent, const Pl
     return kit.Image(name, plate, Place::Centered({0.0f, -4.0f}, pictureSize), {});
 }
 
-FeedingManager& BuildFeeding(Scene& scene, UiKit& kit, GameStateManager& flow, HomeLifeSettings& settings) {
+FeedingManager& BuildFeeding(Scene& scene, UiKit& kit, GameStateManager& flow) {
     GameObject& root = scene.CreateObject("FeedingManager");
     FeedingManager& feeding = root.AddComponent<FeedingManager>();
     feeding.dropFoodEffects = &AddBurst(scene, "dropFoodEffects", root, EffectArt::StyleTap);
     feeding.eatingEffects = &AddBurst(scene, "eatingEffects", root, EffectArt::StyleHit);
-    feeding.haptics = settings.haptics.get();
     if (!flow.feedMenu) return feeding;
 
     // The menu's placeholder and its veil go: taps must reach the floor below it.
@@ -376,11 +374,10 @@ void HomeLifeSceneBuilder::Build(Scene& scene, GameStateManager& flow, const Con
 
     HomeLifeSettings& settings = scene.CreateObject("HomeLifeSettings").AddComponent<HomeLifeSettings>();
     settings.pets = tuning.pets;
-    settings.haptics = std::make_unique<StandinHaptics>();
 
     if (flow.houseAreaBounds) BuildBounds(scene, *flow.houseAreaBounds, tuning.area);
     UiKit kit(scene, scene.services().sprites);
-    FeedingManager& feeding = BuildFeeding(scene, kit, flow, settings);
+    FeedingManager& feeding = BuildFeeding(scene, kit, flow);
     const HomeTuning::Area& area = tuning.area;
     feeding.dropArea = {{area.left, area.bottom}, {area.right, area.floorTop}};
     const CharacterInfoUIManager& panel = BuildPetPanel(scene, kit, flow, tuning.groomingCost);

@@ -1,8 +1,11 @@
 #include "app/scenes/HomeSceneBuilder.h"
 
 #include "app/art/PetScreensArt.h"
+#include "app/art/RewardArt.h"
 #include "app/art/SceneryArt.h"
+#include "app/scenes/HomePromptsBuilder.h"
 #include "app/scenes/PetShopBuilder.h"
+#include "app/scenes/SettingsMenuBuilder.h"
 #include "app/scenes/TitleScreensBuilder.h"
 #include "pets/CharacterDataManager.h"
 #include "pets/PetCatalogue.h"
@@ -20,10 +23,10 @@
 #include "services/AchievementsForGooglePlay.h"
 #include "services/AchievementsManager.h"
 #include "shell/DayManager.h"
+#include "shell/FPSLimit.h"
 #include "shell/GameStateManager.h"
 #include "shell/SaveKeys.h"
 #include "shell/SaveNotice.h"
-#include "shell/SettingsUIManager.h"
 #include "shell/TouchManager.h"
 #include "wallet/CoinCounter.h"
 #include "wallet/CoinShopManager.h"
@@ -60,7 +63,6 @@ constexpr Vec2 kRoundSmall{130.0f, 130.0f};
 constexpr Vec2 kRoundLarge{190.0f, 190.0f};
 constexpr float kBottomRowLift = 100.0f;  // room under the bottom buttons for their captions
 constexpr float kBottomRowSpacing = 250.0f;
-constexpr float kPlayButtonLift = 400.0f;
 constexpr Vec2 kWideButton{440.0f, 160.0f};
 constexpr Vec2 kDialogButton{360.0f, 150.0f};
 constexpr float kDialogButtonLift = 60.0f;
@@ -70,19 +72,12 @@ constexpr Place kSheetPlace = Place::At({0.5f, 1.0f}, {0.0f, -60.0f}, {1000.0f, 
 constexpr Place kDialogPlace = Place::Centered({0.0f, -40.0f}, {860.0f, 660.0f});
 constexpr Place kFeatureIconPlace = Place::At({0.5f, 0.0f}, {0.0f, 200.0f}, {260.0f, 260.0f});
 constexpr Place kFeatureLinePlace = Place::At({0.5f, 0.0f}, {0.0f, 500.0f}, {800.0f, 160.0f});
-constexpr float kDeleteButtonLift = 80.0f;
-constexpr Place kDeleteButtonPlace = Place::At({0.5f, 1.0f}, {0.0f, -kDeleteButtonLift}, {600.0f, 150.0f});
-constexpr Place kDeleteQuestionPlace = Place::At({0.5f, 1.0f}, {0.0f, -270.0f}, {820.0f, 200.0f});
-constexpr const char* kDeleteQuestion =
-    "Delete everything? Your pets, coins and progress will be gone for good.";
 constexpr Vec2 kCoinPill{400.0f, 120.0f};
 constexpr Vec2 kTabButton{280.0f, 120.0f};
 constexpr float kTabSpacing = 300.0f;
 constexpr float kTabRowCentre = 450.0f;  // screen y of the shop tabs' centres
 constexpr Place kTabContentPlace = Place::At({0.5f, 0.0f}, {0.0f, 560.0f}, {860.0f, 1100.0f});
-constexpr Vec2 kPromptButton{220.0f, 110.0f};
-constexpr float kPromptTop = 220.0f;
-constexpr float kPromptSpacing = 130.0f;
+constexpr float kLowerToggleLift = 360.0f;
 // The unsaved-progress notice: a card low on the screen, clear of the home's bottom row and of the
 // title's call to tap.
 constexpr Place kNoticePlace = Place::At({0.5f, 1.0f}, {0.0f, -440.0f}, {960.0f, 184.0f});
@@ -116,8 +111,10 @@ GameStateManager& HomeSceneBuilder::Build(Scene& scene, const ContentPaths& cont
         UiKit::RegisterArt(*sprites);
         SceneryArt::RegisterAll(*sprites);
         PetScreensArt::RegisterAll(*sprites, (mascot ? *mascot : pets->kinds().front()).appearance);
+        RewardArt::RegisterAll(*sprites);
     }
 
+    scene.CreateObject("FPSLimit").AddComponent<FPSLimit>();
     scene.CreateObject("DayManager").AddComponent<DayManager>();
     GameStateManager& flow = scene.CreateObject("GameStateManager").AddComponent<GameStateManager>();
     // Before the pets, whose records and runner templates list the gadgets they bring.
@@ -136,6 +133,7 @@ GameStateManager& HomeSceneBuilder::Build(Scene& scene, const ContentPaths& cont
     builder.BuildCoinDisplay();
     builder.BuildShop();
     builder.BuildHomeMenus();
+    HomePromptsBuilder::Build(scene, flow, builder.kit_);
     const CharacterDataManager& roster = builder.BuildPets(*pets);
     builder.BuildRun();
     builder.BuildPauseAndExit();
@@ -184,7 +182,6 @@ void HomeSceneBuilder::BuildWorld() {
     flow_.playAreaBG = object("playAreaBG", false);
     flow_.movingShadowHazard = object("movingShadowHazard", false);
     flow_.fallingParticle = object("fallingParticle", false);
-    flow_.backyardInstructions = object("backyardInstructions", false);
 }
 
 void HomeSceneBuilder::BuildTitle(const CharacterDataManager& roster) {
@@ -242,11 +239,13 @@ void HomeSceneBuilder::BuildHome() {
                          Icon::Settings, Face::Cream),
          [](GameStateManager& flow) { flow.SettingsMenu(); });
 
-    // The bottom row: shop, feed, decorate, and the area switch in the last place.
+    // The bottom row: shop, feed, decorate, and the area switch in the last place. Each button sits in a
+    // slot of its own at its anchored (0, 0), from where the row slides down out of view and back.
     auto bottom = [&](const char* name, int slot, Icon icon, Face face, const char* caption) -> Button& {
         const float x = (static_cast<float>(slot) - 1.5f) * kBottomRowSpacing;
-        return kit_.IconButton(name, root, {{0.5f, 1.0f}, {0.5f, 1.0f}, {x, -kBottomRowLift}, kRoundLarge}, icon, face,
-                               caption);
+        GameObject& holder = kit_.Box(std::string(name) + "Slot", root,
+                                      {{0.5f, 1.0f}, {0.5f, 1.0f}, {x, -kBottomRowLift}, kRoundLarge});
+        return kit_.IconButton(name, holder, Place::Centered({0.0f, 0.0f}, kRoundLarge), icon, face, caption);
     };
     flow_.shopButton = &bottom("shopButton", 0, Icon::Shop, Face::Lavender, "Shop");
     Bind(*flow_.shopButton, [](GameStateManager& flow) { flow.Shop("PetShop"); });
@@ -266,29 +265,16 @@ void HomeSceneBuilder::BuildHome() {
     }
     flow_.houseButton->gameObject().SetActive(false);
 
-    flow_.lowerUiToggle =
-        &kit_.TextButton("lowerUiToggle", root, Place::At({1.0f, 1.0f}, {-kMargin, -kPlayButtonLift}, kPromptButton),
-                         "Hide", Face::Cream);
-    flow_.lowerUiToggle->gameObject().SetActive(false);
+    // An arrow that points where the row will go: down while it shows, up while it is away.
+    flow_.lowerUiToggle = &kit_.IconButton(
+        "lowerUiToggle", root, Place::At({1.0f, 1.0f}, {-kMargin, -kLowerToggleLift}, kRoundSmall), Icon::Back, Face::Cream);
+    flow_.lowerUiToggle->transform().SetLocalRotation(GameStateManager::kLowerUiShownTurn);
+    Bind(*flow_.lowerUiToggle, [](GameStateManager& flow) { flow.ToggleLowerUi(); });
     flow_.debugger =
         &kit_.Text("debugger", root, Place::At({0.5f, 0.0f}, {0.0f, 190.0f}, {900.0f, 50.0f}), "", {32.0f, Palette::kInk});
 
-    // The home's prompts, each shown by its own rules.
-    Canvas& prompts = AddCanvas("popupUi", kOverlayOrder, true);
-    flow_.popupUi = &prompts;
-    auto prompt = [&](const char* name, int row, const char* label) {
-        Button& button = kit_.TextButton(
-            name, prompts.gameObject(),
-            Place::At({0.0f, 0.0f}, {kMargin, kPromptTop + kPromptSpacing * static_cast<float>(row)}, kPromptButton),
-            label, Face::Gold);
-        button.gameObject().SetActive(false);
-        return &button;
-    };
-    flow_.dailyRewardButton = prompt("dailyRewardButton", 0, "Gift");
-    flow_.rateButton = prompt("rateButton", 1, "Rate");
-    flow_.quillbyCrossPromotionButton = prompt("quillbyCrossPromotionButton", 2, "Games");
-    flow_.takeScreenShotButton = prompt("takeScreenShotButton", 3, "Photo");
-    flow_.screenshotBackButton = prompt("screenshotBackButton", 3, "Done");
+    // The home's prompts and hints (filled by their own builder), over the home buttons.
+    flow_.popupUi = &AddCanvas("popupUi", kOverlayOrder, true);
 }
 
 void HomeSceneBuilder::BuildCoinDisplay() {
@@ -365,25 +351,22 @@ void HomeSceneBuilder::BuildHomeMenus() {
          {IconArt::SpriteName(Icon::Food), "Pick a treat and drop it for your pets."}},
         {"decorateSubmenu", &flow_.decorateSubmenu, "Decorate",
          {IconArt::SpriteName(Icon::Decorate), "Choose something in the House to make over."}},
-        {"settingsMenu", &flow_.settingsMenu, "Settings",
-         {IconArt::SpriteName(Icon::Settings), "Tune the game to your liking."}},
-        {"quillby1CrossPromotionMenu", &flow_.quillby1CrossPromotionMenu, "More games",
-         {IconArt::SpriteName(Icon::Play), "Meet the first Quillby!"}},
-        {"RateMenu", &flow_.RateMenu, "Rate us", {IconArt::SpriteName(Icon::Paw), "Enjoying your pets? Tell us!"}},
+        // Filled by their own builders.
+        {"settingsMenu", &flow_.settingsMenu, "Settings", {}},
+        {"quillby1CrossPromotionMenu", &flow_.quillby1CrossPromotionMenu, "More games", {}},
+        {"RateMenu", &flow_.RateMenu, "Rate us", {}},
     };
-    GameObject* settingsPanel = nullptr;
     for (const Menu& menu : menus) {
         Canvas& canvas = AddCanvas(menu.name, kMenuOrder);
         *menu.field = &canvas;
         const std::string name = menu.name;
         GameObject& panel = MenuPanel(canvas, kMenuPlace, menu.title);
-        if (menu.field == &flow_.settingsMenu) settingsPanel = &panel;
+        if (menu.field == &flow_.settingsMenu) SettingsMenuBuilder::Build(kit_, canvas.gameObject(), panel);
         Bind(CloseButton(name + "CloseButton", panel), [](GameStateManager& flow) { flow.StartMainMenu(); });
+        if (menu.placeholder.sprite.empty()) continue;
         kit_.Image(name + "Icon", panel, kFeatureIconPlace, menu.placeholder.sprite);
         kit_.Text(name + "Line", panel, kFeatureLinePlace, menu.placeholder.line, UiKit::kBody);
     }
-
-    BuildDeleteAll(*settingsPanel);
 
     // The decoration editor sits low, so the House stays in view while a look is chosen.
     Canvas& editor = AddCanvas("decorate", kMenuOrder);
@@ -404,26 +387,6 @@ void HomeSceneBuilder::BuildHomeMenus() {
     Bind(CloseButton("characterInfoCloseButton", info), [](GameStateManager& flow) { flow.CloseCharacterInfoPanel(); });
 }
 
-void HomeSceneBuilder::BuildDeleteAll(GameObject& settingsPanel) {
-    SettingsUIManager& settings = flow_.settingsMenu->gameObject().AddComponent<SettingsUIManager>();
-    settings.deleteData = &kit_.TextButton("deleteDataButton", settingsPanel, kDeleteButtonPlace,
-                                           "Delete all data", Face::Rose);
-    settings.deleteData->onClick.push_back([&settings] { settings.DeleteDataStart(); });
-    settings.deleteConfirmationText = &kit_.Text("deleteConfirmationText", settingsPanel,
-                                                 kDeleteQuestionPlace, kDeleteQuestion, UiKit::kBody);
-    settings.deleteDataYes = &kit_.TextButton(
-        "deleteDataYesButton", settingsPanel,
-        {{0.5f, 1.0f}, {0.5f, 1.0f}, {-kDialogButtonHalfGap, -kDeleteButtonLift}, kDialogButton}, "Delete",
-        Face::Rose);
-    settings.deleteDataYes->onClick.push_back([&settings] { settings.DeleteDataConfirm(); });
-    settings.deleteDataNo = &kit_.TextButton(
-        "deleteDataNoButton", settingsPanel,
-        {{0.5f, 1.0f}, {0.5f, 1.0f}, {kDialogButtonHalfGap, -kDeleteButtonLift}, kDialogButton}, "Keep",
-        Face::Mint);
-    settings.deleteDataNo->onClick.push_back([&settings] { settings.DeleteDataCancel(); });
-    settings.DeleteDataCancel();  // not asking until the button is pressed
-}
-
 CharacterDataManager& HomeSceneBuilder::BuildPets(const PetCatalogue& catalogue) {
     Canvas& confirmation = AddCanvas("charConfirmation", kDialogOrder);
     flow_.charConfirmation = &confirmation;
@@ -439,10 +402,6 @@ void HomeSceneBuilder::BuildRun() {
     Bind(kit_.IconButton("pauseButton", controls.gameObject(), Place::At({1.0f, 0.0f}, {-kMargin, kTopRow}, kRoundSmall),
                          Icon::Pause, Face::Cream),
          [](GameStateManager& flow) { flow.Pause(); });
-    UiText& hint = kit_.Text("startJumpingInstructions", controls.gameObject(),
-                             Place::Centered({0.0f, 300.0f}, {900.0f, 120.0f}), "Tap to jump!", UiKit::kLabel);
-    hint.gameObject().SetActive(false);
-    flow_.startJumpingInstructions = &hint.gameObject();
 
     Canvas& status = AddCanvas("playAreaCharInfo", kHomeOrder);
     flow_.playAreaCharInfo = &status;

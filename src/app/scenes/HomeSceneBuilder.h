@@ -33,8 +33,6 @@ private:
     void BuildCoinDisplay();
     void BuildShop();
     void BuildHomeMenus();
-    /// The settings menu's delete button, and the question that must be answered before anything goes.
-    void BuildDeleteAll(GameObject& settingsPanel);
     CharacterDataManager& BuildPets(const PetCatalogue& catalogue);
     void BuildRun();
     void BuildPauseAndExit();

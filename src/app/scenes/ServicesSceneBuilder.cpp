@@ -21,6 +21,8 @@
 #include "services/GrownUpCheck.h"
 #include "services/InAppsPurchaseController.h"
 #include "services/LeaderboardsButton.h"
+#include "services/OpenLink.h"
+#include "services/ScreenShot.h"
 #include "shell/GameStateManager.h"
 
 namespace qb {
@@ -69,13 +71,28 @@ constexpr std::array<std::array<Vec2, 4>, 4> kPiles{{
 }};
 constexpr std::array<int, 4> kPileSizes{1, 2, 3, 4};
 
+constexpr Place kPermissionPlace = Place::Centered({0.0f, -40.0f}, {860.0f, 900.0f});
+
+/// A web address: only these reach the system's browser.
+std::string WebAddress(const ContentFile::Value& value) {
+    std::string address = value.Name();
+    if (!address.starts_with("https://") && !address.starts_with("http://"))
+        value.Fail("\"" + address + "\" is not a web address (https://...)");
+    return address;
+}
+
 struct Config {
     std::string adsGameId;
     bool adsTestMode = true;
+    /// The store pages the rate and cross-promotion prompts lead to.
+    std::string rateLink;
+    std::string crossPromotionLink;
 
     static Config Read(const ContentFile& file) {
         const ContentFile::Value ads = file.root()["ads"];
-        return {ads["gameId"].Name(), ads["testMode"].Flag()};
+        const ContentFile::Value links = file.root()["links"];
+        return {ads["gameId"].Name(), ads["testMode"].Flag(), WebAddress(links["rate"]),
+                WebAddress(links["crossPromotion"])};
     }
 };
 
@@ -259,6 +276,44 @@ public:
                                     Face::Sky));
     }
 
+    /// The prompts' store buttons open their pages.
+    void Links(const Config& config) {
+        const std::pair<const char*, const std::string*> buttons[] = {
+            {"RateMenuGoButton", &config.rateLink},
+            {"quillby1CrossPromotionMenuGoButton", &config.crossPromotionLink},
+        };
+        for (const auto& [name, link] : buttons) {
+            if (GameObject* button = scene_.Find(name, true)) button->AddComponent<OpenLink>().Link = *link;
+        }
+    }
+
+    /// The capture of screenshot mode, with the game's own word on the storage permission first.
+    void Screenshot() {
+        ScreenShot& shot = scene_.CreateObject("ScreenShot").AddComponent<ScreenShot>();
+        Canvas& canvas = kit_.AddCanvas("readWritePermissionCanvas", flow_.gameUI, kGrownUpOrder, false);
+        shot.readWritePermissionCanvas = &canvas;
+        shot.screenshotButton = flow_.takeScreenShotButton;
+        if (Button* capture = flow_.takeScreenShotButton) capture->onClick.push_back([&shot] { shot.TakeScreenshot(); });
+
+        GameObject& panel = kit_.MenuPanel(canvas, kPermissionPlace, "Share a photo");
+        kit_.CloseButton("readWritePermissionCloseButton", panel).onClick.push_back([&shot] {
+            shot.DoNotShowPermission();
+        });
+        kit_.Image("readWritePermissionIcon", panel, Place::At({0.5f, 0.0f}, {0.0f, 110.0f}, {220.0f, 220.0f}),
+                   IconArt::SpriteName(Icon::Camera));
+        kit_.Text("readWritePermissionLine", panel, Place::At({0.5f, 0.0f}, {0.0f, 360.0f}, {760.0f, 240.0f}),
+                  "To share your photo, Quillby saves it on this device first. Your phone will ask you to allow that.",
+                  UiKit::kBody);
+        GameObject& answers =
+            kit_.Box("readWritePermissionAnswers", panel, Place::At({0.5f, 1.0f}, {0.0f, -60.0f}, {760.0f, 150.0f}));
+        kit_.TextButton("readWritePermissionNo", answers, Place::At({0.0f, 0.5f}, {0.0f, 0.0f}, kDialogButton),
+                        "Not now", Face::Cream)
+            .onClick.push_back([&shot] { shot.DoNotShowPermission(); });
+        kit_.TextButton("readWritePermissionYes", answers, Place::At({1.0f, 0.5f}, {0.0f, 0.0f}, kDialogButton),
+                        "Continue", Face::Mint)
+            .onClick.push_back([&shot] { shot.ShowPermission(); });
+    }
+
 private:
     static void Leaderboard(Button& button) {
         button.gameObject().AddComponent<LeaderboardsButton>();
@@ -287,6 +342,8 @@ void ServicesSceneBuilder::Build(Scene& scene, GameStateManager& flow, const Con
     builder.HomeButtons();
     builder.SignInMenu();
     builder.GameOver();
+    builder.Links(config);
+    builder.Screenshot();
 }
 
 }  // namespace qb

@@ -10,9 +10,11 @@
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
 #include "platform/standin/StandinAdOverlay.h"
+#include "platform/standin/StandinPermissionDialog.h"
 #include "platform/standin/StandinPurchaseSheet.h"
 #include "platform/standin/StandinServices.h"
 #include "platform/standin/StandinServicesScreens.h"
+#include "platform/standin/StandinShareScreen.h"
 
 namespace qb {
 namespace {
@@ -25,6 +27,8 @@ constexpr int kServicesScreenOrder = 94;
 constexpr int kPurchaseSheetOrder = 95;
 constexpr int kVideoOrder = 96;
 constexpr int kBannerOrder = 97;
+constexpr int kShareSheetOrder = 98;
+constexpr int kPermissionOrder = 99;
 
 // Layout, in reference pixels (1080 × 1920, y down).
 constexpr Color kVideoBackdrop = Palette::kInk.WithAlpha(0.94f);
@@ -45,6 +49,9 @@ constexpr TextStyle kCountdownStyle{64.0f, Palette::kInk, true};
 constexpr TextStyle kPriceStyle{96.0f, Palette::kInk, true};
 constexpr TextStyle kRowStyle{40.0f, Palette::kInk, true};
 constexpr TextStyle kBannerStyle{44.0f, Palette::kInk, true};
+constexpr Place kDialogPlace = Place::Centered({0.0f, 0.0f}, {900.0f, 640.0f});
+constexpr TextStyle kPathStyle{34.0f, Palette::kPanelInk, false};
+constexpr TextStyle kShareTextStyle{56.0f, Palette::kInk, true};
 
 UiText& TitleOf(Scene& scene, const GameObject& panel) {
     return *scene.Find(panel.name() + "Title", true)->GetComponent<UiText>();
@@ -163,6 +170,49 @@ void BuildGameServices(Scene& scene, UiKit& kit, StandinGameServices& account) {
     screens.bannerText->horizontal = TextAlign::Start;
 }
 
+// The system's share sheet, low on the screen as a phone shows it.
+void BuildShareSheet(UiKit& kit, StandinShareSheet& sheet) {
+    Canvas& canvas = kit.AddCanvas("standinShare", nullptr, kShareSheetOrder, false);
+    auto& screen = canvas.gameObject().AddComponent<StandinShareScreen>();
+    screen.sheet = &sheet;
+    screen.canvas = &canvas;
+    GameObject& panel = kit.MenuPanel(canvas, kSheetPlace, "Share with");
+    kit.CloseButton("standinShareCloseButton", panel).onClick.push_back([&sheet] { sheet.Close(); });
+    kit.Image("standinShareIcon", panel, Place::At({0.0f, 0.0f}, {60.0f, 110.0f}, {180.0f, 180.0f}),
+              IconArt::SpriteName(Icon::Camera));
+    screen.text = &kit.Text("standinShareText", panel, Place::At({0.0f, 0.0f}, {270.0f, 120.0f}, {680.0f, 90.0f}), "",
+                            kShareTextStyle);
+    screen.text->horizontal = TextAlign::Start;
+    screen.file = &kit.Text("standinShareFile", panel, Place::At({0.0f, 0.0f}, {270.0f, 210.0f}, {680.0f, 150.0f}), "",
+                            kPathStyle);
+    screen.file->horizontal = TextAlign::Start;
+    kit.Text("standinShareLine", panel, Place::At({0.5f, 0.0f}, {0.0f, 400.0f}, {880.0f, 80.0f}),
+             "A test share sheet: the picture stays where it was written.", UiKit::kBody);
+    kit.TextButton("standinShareDone", panel, Place::At({0.5f, 1.0f}, {0.0f, -60.0f}, kSheetButton), "Done", Face::Mint)
+        .onClick.push_back([&sheet] { sheet.Close(); });
+}
+
+// The system's own permission question, over everything.
+void BuildPermissionDialog(UiKit& kit, StandinPermissions& permissions) {
+    Canvas& canvas = kit.AddCanvas("standinPermission", nullptr, kPermissionOrder, false);
+    auto& dialog = canvas.gameObject().AddComponent<StandinPermissionDialog>();
+    dialog.permissions = &permissions;
+    dialog.canvas = &canvas;
+    GameObject& panel = kit.MenuPanel(canvas, kDialogPlace, "Allow access?");
+    kit.Text("standinPermissionLine", panel, Place::At({0.5f, 0.0f}, {0.0f, 90.0f}, {800.0f, 140.0f}),
+             "Allow Quillby 2 to save photos and media on this device?", UiKit::kBody);
+    dialog.permission = &kit.Text("standinPermissionName", panel,
+                                  Place::At({0.5f, 0.0f}, {0.0f, 250.0f}, {800.0f, 70.0f}), "", kPathStyle);
+    GameObject& answers =
+        kit.Box("standinPermissionAnswers", panel, Place::At({0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 150.0f}));
+    kit.TextButton("standinPermissionDeny", answers, Place::At({0.0f, 0.5f}, {0.0f, 0.0f}, kSheetButton), "Deny",
+                   Face::Cream)
+        .onClick.push_back([&permissions] { permissions.Answer(false); });
+    kit.TextButton("standinPermissionAllow", answers, Place::At({1.0f, 0.5f}, {0.0f, 0.0f}, kSheetButton), "Allow",
+                   Face::Mint)
+        .onClick.push_back([&permissions] { permissions.Answer(true); });
+}
+
 }  // namespace
 
 void StandinScreensBuilder::Build(Scene& scene, StandinServices& standins) {
@@ -170,6 +220,8 @@ void StandinScreensBuilder::Build(Scene& scene, StandinServices& standins) {
     BuildGameServices(scene, kit, standins.gameServices);
     BuildPurchaseSheet(kit, standins.store);
     BuildVideo(kit, standins.ads);
+    BuildShareSheet(kit, standins.share);
+    BuildPermissionDialog(kit, standins.permissions);
 }
 
 }  // namespace qb

@@ -1,5 +1,6 @@
 // Builds what the desktop stand-ins for the phone's services put on screen, over everything else:
-// the video overlay, the store's confirmation sheet, and the game-services banner and screens.
+// the video overlay, the store's confirmation sheet, the game-services banner and screens, the share sheet
+// and the permission question.
 #pragma once
 
 namespace qb {

@@ -72,6 +72,8 @@ void Style(UiText& text, const TextStyle& style) {
 
 }  // namespace
 
+std::string UiKit::FaceSprite(Face face) { return ButtonSprite(face); }
+
 void UiKit::RegisterArt(SpriteLibrary& library) {
     library.Register(kPanelSprite, {[] { return SpriteArt::Panel(kPanelSize, kPanelSize); }, 1.0f, {}, kPanelBorders});
     library.Register(kCoinSprite, {[] { return SpriteArt::Coin(kCoinSize); }});

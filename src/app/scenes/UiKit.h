@@ -62,6 +62,8 @@ public:
     static constexpr TextStyle kLabel{52.0f, Color::White(), true, Palette::kInk.WithAlpha(0.8f), 4.0f};
     static constexpr TextStyle kCaption{38.0f, Color::White(), true, Palette::kInk.WithAlpha(0.85f), 4.0f};
 
+    /// The sprite of a rounded button with this face.
+    static std::string FaceSprite(Face face);
     /// Registers the interface sprites (panel, buttons, coin, plain white) and every icon.
     static void RegisterArt(SpriteLibrary& library);
 

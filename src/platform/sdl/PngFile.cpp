@@ -39,6 +39,42 @@ bool SavePng(const PixelImage& image, const std::filesystem::path& path) {
     return true;
 }
 
+std::vector<std::uint8_t> EncodePng(const PixelImage& image) {
+    std::vector<std::uint8_t> bytes;
+    if (image.empty()) {
+        Log::Error("EncodePng: image is empty");
+        return bytes;
+    }
+    SurfacePtr rgba(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.data()), image.width(),
+                                                       image.height(), 32, image.pitch(), SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr rgb(rgba ? SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGB24, 0) : nullptr);
+    SDL_RWops* out = rgb ? SDL_AllocRW() : nullptr;
+    if (!out) {
+        Log::Error("EncodePng: cannot prepare the pixels: ", SDL_GetError());
+        return bytes;
+    }
+    // A stream that appends whatever is written to `bytes`; it cannot be read or wound.
+    out->hidden.unknown.data1 = &bytes;
+    out->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    out->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    out->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    out->write = [](SDL_RWops* context, const void* data, size_t size, size_t count) -> size_t {
+        auto* sink = static_cast<std::vector<std::uint8_t>*>(context->hidden.unknown.data1);
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        sink->insert(sink->end(), from, from + size * count);
+        return count;
+    };
+    out->close = [](SDL_RWops* context) {
+        SDL_FreeRW(context);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(rgb.get(), out, 1) != 0) {
+        Log::Error("EncodePng: ", IMG_GetError());
+        bytes.clear();
+    }
+    return bytes;
+}
+
 std::optional<PixelImage> LoadPng(const std::filesystem::path& path) {
     SurfacePtr loaded(IMG_Load(path.string().c_str()));
     if (!loaded) {

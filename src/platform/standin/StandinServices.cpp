@@ -17,13 +17,20 @@ std::filesystem::path StandinServices::FileBeside(const std::filesystem::path& s
     return file;
 }
 
-StandinServices::StandinServices(const std::optional<std::filesystem::path>& save)
-    : store(Beside(save, "purchases")), gameServices(Beside(save, "game-services")) {}
+StandinServices::StandinServices(const std::optional<std::filesystem::path>& save, bool openLinks)
+    : store(Beside(save, "purchases")),
+      gameServices(Beside(save, "game-services")),
+      permissions(Beside(save, "permissions")),
+      links(openLinks) {}
 
 void StandinServices::LendTo(Services& services) {
     services.ads = &ads;
     services.purchases = &store;
     services.gameServices = &gameServices;
+    services.share = &share;
+    services.permissions = &permissions;
+    services.links = &links;
+    services.haptics = &haptics;
 }
 
 void StandinServices::Advance(float realSeconds) {
@@ -33,11 +40,16 @@ void StandinServices::Advance(float realSeconds) {
 }
 
 bool StandinServices::InFront() const {
-    return ads.showing() || store.sheet() || gameServices.screen() != StandinGameServices::Screen::None;
+    return ads.showing() || store.sheet() || gameServices.screen() != StandinGameServices::Screen::None ||
+           share.showing() || permissions.asking();
 }
 
 void StandinServices::Back() {
-    if (gameServices.screen() != StandinGameServices::Screen::None) {
+    if (permissions.asking()) {
+        permissions.Answer(false);
+    } else if (share.showing()) {
+        share.Close();
+    } else if (gameServices.screen() != StandinGameServices::Screen::None) {
         gameServices.CloseScreen();
     } else if (store.sheet()) {
         store.AnswerSheet(false);
@@ -48,6 +60,8 @@ void StandinServices::NewLaunch() {
     ads.NewLaunch();
     store.NewLaunch();
     gameServices.NewLaunch();
+    share.NewLaunch();
+    permissions.NewLaunch();
 }
 
 }  // namespace qb
