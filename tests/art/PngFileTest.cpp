@@ -47,6 +47,31 @@ TEST_F(PngFileTest, RoundTripKeepsEveryByteIncludingPartialAlpha) {
     EXPECT_EQ(loaded->Hash(), image.Hash());
 }
 
+TEST_F(PngFileTest, EncodedBytesAreAnRgbPngOfTheImage) {
+    PixelImage image(5, 3);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.Set(x, y, {static_cast<std::uint8_t>(x * 50), static_cast<std::uint8_t>(y * 80), 7, 90});
+    }
+    const std::vector<std::uint8_t> bytes = EncodePng(image);
+    ASSERT_FALSE(bytes.empty()) << log_.str();
+    const std::filesystem::path file = dir_ / "encoded.png";
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    const std::optional<PixelImage> loaded = LoadPng(file);
+    ASSERT_TRUE(loaded.has_value()) << log_.str();
+    PixelImage opaque = image;  // no alpha in the file: every pixel comes back opaque
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            PixelImage::Pixel pixel = image.At(x, y);
+            pixel.a = 255;
+            opaque.Set(x, y, pixel);
+        }
+    }
+    EXPECT_EQ(*loaded, opaque);
+    EXPECT_TRUE(EncodePng(PixelImage()).empty());
+}
+
 TEST_F(PngFileTest, FailuresReturnNothingAndLogTheReason) {
     EXPECT_FALSE(LoadPng(dir_ / "missing.png").has_value());
     EXPECT_NE(log_.str().find("missing.png"), std::string::npos) << log_.str();

@@ -2,6 +2,7 @@
 // labels, grooming, renaming, moving between the House and the Backyard, and starting a run.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "../home/HomeLifeFixture.h"
@@ -197,6 +198,63 @@ TEST_F(CharacterInfoPanelTest, ThePanelStartsARunWithItsPet) {
     ASSERT_NE(PlayAreaManager::i, nullptr);
     ASSERT_NE(PlayAreaManager::i->runner(), nullptr);
     EXPECT_EQ(PlayAreaManager::i->runner()->GetComponent<CharacterScript>()->petId(), "Bun");
+}
+
+TEST_F(CharacterInfoPanelTest, EveryWayOfClosingThePanelBringsTheHomeOverlayBack) {
+    struct Case {
+        const char* name;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"its close button", [&] { Press("characterInfoCloseButton"); }},
+        {"the back key",
+         [&] {
+             services().input.BackKey();
+             Frames(1);
+         }},
+        {"another menu", [&] { flow().Shop("PetShop"); }},
+        {"the area switch", [&] { flow().AreaChange("Backyard"); }},
+        {"a run and back home",
+         [&] {
+             flow().PlayArea();
+             Frames(1);
+             EXPECT_FALSE(flow().popupUi->shown()) << "the overlay stays at home";
+             flow().StartMainMenu();
+             flow().RespawnChars();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        flow().AreaChange("House");
+        flow().StartMainMenu();
+        flow().RespawnChars();
+        Frames(1);
+        PlacePet("Quillby", {-1.2f, -2.8f});
+        Frames(1);
+        OpenFor("Quillby");
+        ASSERT_FALSE(flow().popupUi->shown());
+        c.close();
+        EXPECT_FALSE(flow().characterInfo->shown());
+        EXPECT_TRUE(flow().popupUi->shown());
+        flow().StartMainMenu();
+        EXPECT_TRUE(flow().popupUi->shown()) << "and it stays after going home";
+    }
+}
+
+TEST_F(CharacterInfoPanelTest, TheStartJumpingHintGoesWithThePetFirstTappedAtHome) {
+    GameObject& hint = *flow().startJumpingInstructions;
+    EXPECT_TRUE(hint.activeInHierarchy());
+    TapWorld({0.0f, 3.0f});  // the wall: no pet
+    EXPECT_TRUE(hint.activeSelf());
+    flow().gameState = GameState::playMode;  // taps during a run leave it
+    TapPet("Quillby");
+    EXPECT_TRUE(hint.activeSelf());
+    flow().gameState = GameState::roomMode;
+    TapPet("Bun");
+    EXPECT_FALSE(hint.activeSelf());
+    Close();
+    Launch();
+    EXPECT_TRUE(flow().startJumpingInstructions->activeSelf()) << "nothing saves it";
 }
 
 }  // namespace

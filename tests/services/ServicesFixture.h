@@ -37,6 +37,9 @@ struct ServicesFixture : ::testing::Test {
     FixedClock clock{{2024, 5, 1}};
     SpriteLibrary sprites;
     StandinServices standins{std::nullopt};
+    /// What captures the screen, and the cache folder, lent to each launch; none unless a test sets them.
+    ScreenCapture* screen = nullptr;
+    std::filesystem::path cacheFolder;
     std::unique_ptr<GameSession> session;
     std::ostringstream log;
 
@@ -56,7 +59,7 @@ struct ServicesFixture : ::testing::Test {
     void Launch() {
         standins.NewLaunch();
         session = std::make_unique<GameSession>(
-            Platform{&store, &clock, nullptr, &sprites, nullptr, nullptr, &standins}, 1,
+            Platform{&store, &clock, nullptr, &sprites, nullptr, screen, &standins, cacheFolder}, 1,
             GameSession::SceneKind::Game);
         Frames(1);
     }

@@ -208,7 +208,7 @@ TEST(Standins, TheAccountKeepsEachUnlockAndTheBestScoreInItsFile) {
 
     WriteBytes(record, "not json");
     CapturedLog log;
-    EXPECT_TRUE(StandinServices(save, false).gameServices.UnlockedAchievements().empty());
+    EXPECT_TRUE(StandinServices(save).gameServices.UnlockedAchievements().empty());
     EXPECT_NE(log.text().find("does not parse"), std::string::npos);
 }
 

@@ -49,6 +49,11 @@ TEST_F(HomeScene, EveryReferenceOfTheFlowIsSetAndNamedAfterItsField) {
     }
 }
 
+TEST_F(HomeScene, TheGameAsksForThirtyFramesASecond) {
+    EXPECT_EQ(services.time.targetFrameRate, 30);
+    EXPECT_DOUBLE_EQ(services.time.TargetFrameSeconds(), 1.0 / 30.0);
+}
+
 TEST(HomeSceneContent, ABadFileStopsTheBuildBeforeAnyObjectExists) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qb_home_scene_test" / "content";
     std::filesystem::create_directories(folder);

@@ -109,6 +109,12 @@ TEST(Settings, OnUnlessTheyHoldSomethingOtherThanOne) {
         EXPECT_EQ(ToggleSetting(store, "Music"), !wasOn);
         EXPECT_EQ(store.Get("Music"), StoredValue{wasOn ? 0 : 1});
     }
+    // A setting that starts off is on only once it holds 1.
+    MemoryStore store;
+    EXPECT_FALSE(IsSettingOn(store, "ReduceMotion", false));
+    EXPECT_TRUE(ToggleSetting(store, "ReduceMotion", false));
+    EXPECT_EQ(store.Get("ReduceMotion"), StoredValue{1});
+    EXPECT_FALSE(ToggleSetting(store, "ReduceMotion", false));
 }
 
 TEST(Round2, HalvesGoToTheEvenNeighbour) {

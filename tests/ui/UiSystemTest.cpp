@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "UiFixture.h"
 #include "platform/SpriteLibrary.h"
 #include "platform/UiTransition.h"
@@ -94,6 +96,27 @@ TEST(UiSystem, AnImageTurnsWithItsLocalRotationAboutItsMiddle) {
     EXPECT_EQ(turned.pivot, (Vec2{0.5f, 0.5f}));
     EXPECT_EQ(turned.position, (Vec2{300, 300}));
     EXPECT_EQ(turned.size, (Vec2{400, 400}));
+TEST(UiSystem, ATurnedImageDrawsTurnedAboutItsMiddleWithItsParentsTurn) {
+    UiFixture f;
+    GameObject& arrow = f.MakePanel("Arrow", f.MakeCanvas("Hud").gameObject(), {{100, 100}, {200, 100}});
+    arrow.AddComponent<UiImage>().sprite = SpriteId{1};
+    GameObject& tip = f.MakePanel("Tip", arrow, {{0, 0}, {50, 50}});
+    tip.AddComponent<UiImage>().sprite = SpriteId{2};
+    EXPECT_EQ(FindSprite(f.Draw())->sprite.rotation, 0.0f);
+
+    arrow.transform().SetLocalRotation(90.0f);  // counter-clockwise, as transforms turn
+    tip.transform().SetLocalRotation(10.0f);
+    const DrawList list = f.Draw();
+    std::vector<SpriteDraw> drawn;
+    for (const DrawCommand& c : list.commands()) {
+        if (c.kind == DrawCommand::Kind::Sprite) drawn.push_back(c.sprite);
+    }
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].rotation, -90.0f);  // clockwise on screen
+    EXPECT_EQ(drawn[0].pivot, (Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(drawn[0].position, (Vec2{200, 150}));
+    EXPECT_EQ(drawn[1].rotation, -100.0f);
+    EXPECT_EQ(drawn[1].position, (Vec2{125, 125})) << "the layout is not turned";
 }
 
 TEST(UiSystem, TapOnAButtonClicksItOnceOnRelease) {

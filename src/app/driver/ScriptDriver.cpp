@@ -232,10 +232,41 @@ std::string ScriptDriver::Set(const Args& args, json& result) {
     return {};
 }
 
-std::string ScriptDriver::Keys(const Args&, json& result) {
+std::string ScriptDriver::Keys(const Args& args, json& result) {
     json keys = json::object();
     for (const auto& [key, value] : app_.store().Entries()) keys[key] = StoredToJson(value);
     result = {{"keys", keys}};
+    if (args.words.empty()) return {};
+    constexpr const char* kUsage = "keys takes nothing, mark [NAME] or since-mark [NAME]";
+    if (args.words.size() > 2) return kUsage;
+    const std::string name = args.words.size() == 2 ? args.words[1] : "";
+    if (args.words[0] == "mark") {
+        keyMarks_[name] = keys;
+        result["marked"] = keys.size();
+        return {};
+    }
+    if (args.words[0] != "since-mark") return kUsage;
+    const auto mark = keyMarks_.find(name);
+    if (mark == keyMarks_.end()) return "no keys mark " + (name.empty() ? std::string("yet") : "named " + name);
+    const json& then = mark->second;
+    // Which keys came, went or changed type or value since the mark.
+    json added = json::array(), removed = json::array(), changed = json::array();
+    for (const auto& [key, value] : keys.items()) {
+        if (!then.contains(key)) {
+            added.push_back(key);
+        } else if (then[key] != value) {
+            changed.push_back(key);
+        }
+    }
+    for (const auto& [key, value] : then.items()) {
+        if (!keys.contains(key)) removed.push_back(key);
+    }
+    const bool same = added.empty() && removed.empty() && changed.empty();
+    result["sinceMark"] = {{"added", added},
+                           {"removed", removed},
+                           {"changed", changed},
+                           {"same", same},
+                           {"count", {{"added", added.size()}, {"removed", removed.size()}, {"changed", changed.size()}}}};
     return {};
 }
 

@@ -77,6 +77,8 @@ private:
     std::ostream& out_;
     std::map<std::string, Command> commands_;
     int lineNumber_ = 0;
+    /// The store as each `keys mark NAME` saw it.
+    std::map<std::string, nlohmann::json> keyMarks_;
 };
 
 }  // namespace qb

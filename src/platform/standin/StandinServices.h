@@ -27,7 +27,7 @@ public:
     /// With a save file, what the services keep between launches goes in files beside it; without,
     /// it lives in memory as long as the process. Links go to the desktop's opener only when
     /// `openLinks` is set.
-    StandinServices(const std::optional<std::filesystem::path>& save, bool openLinks);
+    explicit StandinServices(const std::optional<std::filesystem::path>& save, bool openLinks = false);
 
     StandinAds ads;
     StandinInAppStore store;
