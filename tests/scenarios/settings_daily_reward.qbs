@@ -13,7 +13,10 @@ press dailyRewardButton
 expect get Coins {"value": 350}
 expect get DailyReward_Done {"type": "int", "value": 0}
 expect audio {"effects": {"played": ["Shop"]}}
-expect state {"canvases": ["dailyRewardPanel"], "coinDisplay": "350"}
+expect state {"canvases": ["dailyRewardPanel"]}
+# the display counts up to the new balance
+wait 1
+expect state {"coinDisplay": "350"}
 expect-not controls {"controls": [{"name": "dailyRewardButton"}]}
 wait 3
 expect-not state {"canvases": ["dailyRewardPanel"]}
@@ -34,4 +37,5 @@ expect get DailyReward_Done {"absent": true}
 tap 540 1500
 press dailyRewardButton
 expect get Coins {"value": 99999}
+wait 1
 expect state {"coinDisplay": "99999"}

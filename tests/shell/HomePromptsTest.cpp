@@ -47,6 +47,7 @@ TEST_F(HomePromptsTest, TheDailyRewardPaysOnceAndStopsAtTheCoinCeiling) {
         ASSERT_TRUE(Shown(flow->dailyRewardButton));
         Press("dailyRewardButton");
         EXPECT_EQ(store.GetInt(SaveKeys::kCoins), c.after);
+        Frames(static_cast<int>(CoinCounter::kCountUpSeconds / GameTime::kFrameSeconds) + 1);  // it counts up
         EXPECT_EQ(CoinCounter::i->counter->text, std::to_string(c.after));
         EXPECT_TRUE(HasPresenceFlag(store, SaveKeys::kDailyRewardDone));
         EXPECT_FALSE(Shown(flow->dailyRewardButton));

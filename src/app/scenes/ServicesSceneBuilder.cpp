@@ -304,14 +304,9 @@ public:
         kit_.Text("readWritePermissionLine", panel, Place::At({0.5f, 0.0f}, {0.0f, 360.0f}, {760.0f, 240.0f}),
                   "To share your photo, Quillby saves it on this device first. Your phone will ask you to allow that.",
                   UiKit::kBody);
-        GameObject& answers =
-            kit_.Box("readWritePermissionAnswers", panel, Place::At({0.5f, 1.0f}, {0.0f, -60.0f}, {760.0f, 150.0f}));
-        kit_.TextButton("readWritePermissionNo", answers, Place::At({0.0f, 0.5f}, {0.0f, 0.0f}, kDialogButton),
-                        "Not now", Face::Cream)
-            .onClick.push_back([&shot] { shot.DoNotShowPermission(); });
-        kit_.TextButton("readWritePermissionYes", answers, Place::At({1.0f, 0.5f}, {0.0f, 0.0f}, kDialogButton),
-                        "Continue", Face::Mint)
-            .onClick.push_back([&shot] { shot.ShowPermission(); });
+        kit_.AnswerRow("readWritePermissionAnswers", panel, 760.0f, kDialogButton,
+                       {"readWritePermissionNo", "Not now"}, {"readWritePermissionYes", "Continue"},
+                       [&shot](bool go) { go ? shot.ShowPermission() : shot.DoNotShowPermission(); });
     }
 
 private:

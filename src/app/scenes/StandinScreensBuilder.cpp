@@ -111,15 +111,9 @@ void BuildPurchaseSheet(UiKit& kit, StandinInAppStore& store) {
     sheet.line = &kit.Text("standinPurchaseLine", panel,
                            Place::At({0.5f, 0.0f}, {0.0f, 340.0f}, {880.0f, 80.0f}), "", UiKit::kBody);
 
-    GameObject& answers =
-        kit.Box("standinPurchaseAnswers", panel, Place::At({0.5f, 1.0f}, {0.0f, -60.0f}, {900.0f, 150.0f}));
-    kit.TextButton("standinPurchaseCancel", answers, Place::At({0.0f, 0.5f}, {0.0f, 0.0f}, kSheetButton),
-                   "Cancel", Face::Cream)
-        .onClick.push_back([&store] { store.AnswerSheet(false); });
-    kit.TextButton("standinPurchaseBuy", answers, Place::At({1.0f, 0.5f}, {0.0f, 0.0f}, kSheetButton), "Buy",
-                   Face::Mint)
-        .onClick.push_back([&store] { store.AnswerSheet(true); });
-    sheet.answers = &answers;
+    sheet.answers = &kit.AnswerRow("standinPurchaseAnswers", panel, 900.0f, kSheetButton,
+                                   {"standinPurchaseCancel", "Cancel"}, {"standinPurchaseBuy", "Buy"},
+                                   [&store](bool buy) { store.AnswerSheet(buy); });
 }
 
 void BuildGameServices(Scene& scene, UiKit& kit, StandinGameServices& account) {
@@ -203,14 +197,8 @@ void BuildPermissionDialog(UiKit& kit, StandinPermissions& permissions) {
              "Allow Quillby 2 to save photos and media on this device?", UiKit::kBody);
     dialog.permission = &kit.Text("standinPermissionName", panel,
                                   Place::At({0.5f, 0.0f}, {0.0f, 250.0f}, {800.0f, 70.0f}), "", kPathStyle);
-    GameObject& answers =
-        kit.Box("standinPermissionAnswers", panel, Place::At({0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 150.0f}));
-    kit.TextButton("standinPermissionDeny", answers, Place::At({0.0f, 0.5f}, {0.0f, 0.0f}, kSheetButton), "Deny",
-                   Face::Cream)
-        .onClick.push_back([&permissions] { permissions.Answer(false); });
-    kit.TextButton("standinPermissionAllow", answers, Place::At({1.0f, 0.5f}, {0.0f, 0.0f}, kSheetButton), "Allow",
-                   Face::Mint)
-        .onClick.push_back([&permissions] { permissions.Answer(true); });
+    kit.AnswerRow("standinPermissionAnswers", panel, 800.0f, kSheetButton, {"standinPermissionDeny", "Deny"},
+                  {"standinPermissionAllow", "Allow"}, [&permissions](bool allow) { permissions.Answer(allow); });
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ constexpr float kCaptionHeight = 56.0f;
 constexpr float kButtonTextInset = 36.0f;
 constexpr Color kVeil = Palette::kInk.WithAlpha(0.45f);
 constexpr Vec2 kCloseButtonSize{130.0f, 130.0f};
+constexpr float kAnswerRowLift = 60.0f;  // from a panel's bottom edge
 constexpr Color kLavender = Color::Hex(0xB9A6F0);
 
 struct FaceArt {
@@ -208,6 +209,16 @@ UiImage& UiKit::Veil(GameObject& canvas) { return Backdrop(canvas.name() + "Veil
 GameObject& UiKit::MenuPanel(Canvas& canvas, const Place& place, std::string title) {
     Veil(canvas.gameObject());
     return Panel(canvas.gameObject().name() + "Panel", canvas.gameObject(), place, std::move(title));
+}
+
+GameObject& UiKit::AnswerRow(const std::string& name, GameObject& panel, float width, Vec2 buttonSize,
+                             const Answer& no, const Answer& yes, std::function<void(bool yes)> answered) {
+    GameObject& row = Box(name, panel, Place::At({0.5f, 1.0f}, {0.0f, -kAnswerRowLift}, {width, buttonSize.y}));
+    TextButton(no.name, row, Place::At({0.0f, 0.5f}, {0.0f, 0.0f}, buttonSize), no.label, Face::Cream)
+        .onClick.push_back([answered] { answered(false); });
+    TextButton(yes.name, row, Place::At({1.0f, 0.5f}, {0.0f, 0.0f}, buttonSize), yes.label, Face::Mint)
+        .onClick.push_back([answered] { answered(true); });
+    return row;
 }
 
 Button& UiKit::CloseButton(const std::string& name, GameObject& panel) {

@@ -2,6 +2,7 @@
 // buttons with a label or an icon, texts and images, on the procedural art it registers.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,6 +98,16 @@ public:
     GameObject& MenuPanel(Canvas& canvas, const Place& place, std::string title);
     /// A round close button at the panel's top right corner.
     Button& CloseButton(const std::string& name, GameObject& panel);
+
+    /// One answer of a question: its button's name and label.
+    struct Answer {
+        std::string name;
+        std::string label;
+    };
+    /// Two answers side by side at the bottom of a panel, `no` on the left and `yes` on the right, in
+    /// a row `width` wide; a click on either calls `answered` with whether it was `yes`.
+    GameObject& AnswerRow(const std::string& name, GameObject& panel, float width, Vec2 buttonSize,
+                          const Answer& no, const Answer& yes, std::function<void(bool yes)> answered);
 
 private:
     UiImage& AddImage(GameObject& object, std::string_view sprite, const Color& tint);
