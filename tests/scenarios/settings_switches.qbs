@@ -18,14 +18,16 @@ press MusicSettingToggle
 expect get Music {"value": 1}
 expect controls {"controls": [{"name": "MusicSettingToggle", "label": "On"}]}
 expect-not audio {"music": {"volume": 0}}
-# sound effects off, kept across a relaunch, and silent at once
+# music on after the two flips, and sound effects off, both kept across a relaunch
 press SFXSettingToggle
 expect audio {"effects": {"volume": 0}}
 relaunch
 frames 1
 tap 540 1500
+expect get Music {"value": 1}
 expect get SFX {"value": 0}
 expect audio {"effects": {"volume": 0}}
+expect-not audio {"music": {"volume": 0}}
 press settingsButton
 expect controls {"controls": [{"name": "SFXSettingToggle", "label": "Off"}, {"name": "MusicSettingToggle", "label": "On"}]}
 # vibration on: a dropped treat pulses; off: it does not

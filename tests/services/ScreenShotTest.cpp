@@ -3,13 +3,17 @@
 // way showing the buttons again; the stand-in permission service and the links the prompts open.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
 #include "../support/StoreTestSupport.h"
 #include "ServicesFixture.h"
 #include "platform/ScreenCapture.h"
+#include "platform/standin/StandinLinkOpener.h"
 #include "platform/UiSystem.h"
 #include "services/OpenLink.h"
 #include "services/ScreenShot.h"
@@ -144,6 +148,26 @@ TEST(StandinPermissions, AsksOnceAndKeepsWhatIsGranted) {
     EXPECT_FALSE(standins.permissions.asking()) << "granted: nothing more to ask";
     EXPECT_TRUE(StandinServices(folder.path() / "save.db").permissions.IsGranted("camera"));
     EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+TEST(StandinLinkOpener, HandsTheAddressToTheDesktopsOpenerAsOneArgument) {
+    TempFolder folder;
+    const auto opener = folder.path() / "xdg-open";
+    const auto heard = folder.path() / "heard";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << heard.string() << "'\n";
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (folder.path().string() + ":" + path).c_str(), 1);
+    {
+        StandinLinkOpener links(true);
+        EXPECT_TRUE(links.opensOnDesktop());
+        const std::string address = "https://example.org/a b?x=1;echo $HOME";
+        links.Open(address);
+        for (int wait = 0; wait < 200 && !std::filesystem::exists(heard); ++wait) usleep(10'000);
+        EXPECT_EQ(ReadBytes(heard), "1|" + address);
+    }
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_FALSE(StandinLinkOpener(false).opensOnDesktop()) << "headless: never";
 }
 
 TEST_F(ServicesFixture, APromptsStoreButtonOpensItsPageOnEveryPress) {

@@ -1,8 +1,10 @@
 #include "platform/standin/StandinLinkOpener.h"
 
+#ifndef __EMSCRIPTEN__
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,7 +12,9 @@
 
 #include "platform/Log.h"
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace qb {
 namespace {
@@ -20,6 +24,13 @@ constexpr std::string_view kOpenerName = "xdg-open";
 bool IsWebAddress(std::string_view address) {
     return address.starts_with("https://") || address.starts_with("http://");
 }
+
+#ifdef __EMSCRIPTEN__
+// The browser starts no programs: links are only logged there.
+std::string FindOpener() { return {}; }
+int Spawn(const std::string&, const std::string&) { return -1; }
+bool Finished(int) { return true; }
+#else
 
 /// The opener's place on the PATH, or empty.
 std::string FindOpener() {
@@ -35,6 +46,19 @@ std::string FindOpener() {
     }
     return {};
 }
+
+/// Starts the opener on the address, without waiting; the child's id, or -1.
+int Spawn(const std::string& opener, const std::string& address) {
+    // The address is one argument of its own: no shell ever reads it.
+    std::string program = opener;
+    std::string argument = address;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    return posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ) == 0 ? child : -1;
+}
+
+bool Finished(int child) { return ::waitpid(child, nullptr, WNOHANG) != 0; }
+#endif
 
 }  // namespace
 
@@ -55,12 +79,8 @@ void StandinLinkOpener::Open(std::string_view address) {
         Log::Info("Link: ", address);
         return;
     }
-    // The address is one argument of its own: no shell ever reads it.
-    std::string program = opener_;
-    std::string argument(address);
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t child = 0;
-    if (const int error = posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ); error != 0) {
+    const int child = Spawn(opener_, std::string(address));
+    if (child < 0) {
         Log::Error("Link: ", address, " could not be opened (", kOpenerName, " did not start)");
         return;
     }
@@ -68,8 +88,6 @@ void StandinLinkOpener::Open(std::string_view address) {
     running_.push_back(child);
 }
 
-void StandinLinkOpener::ReapFinished() {
-    std::erase_if(running_, [](int child) { return ::waitpid(child, nullptr, WNOHANG) != 0; });
-}
+void StandinLinkOpener::ReapFinished() { std::erase_if(running_, Finished); }
 
 }  // namespace qb
