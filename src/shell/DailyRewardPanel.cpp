@@ -1,29 +1,18 @@
 #include "shell/DailyRewardPanel.h"
 
+#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
-#include "platform/ObjectId.h"
 #include "platform/Scene.h"
-#include "platform/Services.h"
-#include "platform/TweenRunner.h"
-#include "platform/UiAnimator.h"
-#include "platform/UiImage.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
 #include "shell/GameStateManager.h"
+#include "wallet/CoinCounter.h"
+#include "wallet/CoinFlight.h"
 
 namespace qb {
-namespace {
-
-Vec2 MiddleOnScreen(const GameObject* object) {
-    const UiRect* rect = object ? object->GetComponent<UiRect>() : nullptr;
-    return rect ? rect->RectOnScreen().center() : Vec2{};
-}
-
-}  // namespace
 
 void DailyRewardPanel::Awake() {
     GameStateManager::OnDailyReward.Subscribe([this] {
@@ -34,44 +23,22 @@ void DailyRewardPanel::Awake() {
 void DailyRewardPanel::Present(int coins) {
     if (amountText) amountText->text = "+" + std::to_string(coins);
     scene().routines().Stop(presentation_);
-    presentation_ = scene().routines().Start(Presentation(), gameObject().id());
+    presentation_ = scene().routines().Start(Presentation(coins), gameObject().id());
 }
 
 bool DailyRewardPanel::IsPresenting() const { return canvas && canvas->shown(); }
 
-Routine DailyRewardPanel::Presentation() {
+Routine DailyRewardPanel::Presentation(int coins) {
     if (canvas) canvas->SetShown(true);
     if (card) card->SetActive(true);
     co_await WaitSeconds(kShowSeconds);
 
-    const Vec2 from = MiddleOnScreen(pile);
-    const Vec2 to = MiddleOnScreen(target);
+    const UiRect* from = pile ? pile->GetComponent<UiRect>() : nullptr;
+    if (from && CoinCounter::i) CoinCounter::i->FlyFromScreen(from->RectOnScreen().center(), coins);
     if (card) card->SetActive(false);
-    std::vector<ObjectId> flying;
-    for (int coin = 0; coin < kFlyingCoins; ++coin) {
-        GameObject& made = FlyingCoin(from);
-        made.AddComponent<UiAnimator>().MoveTo(to, kFlightSeconds, Ease::InOutQuad);
-        flying.push_back(made.id());
-        co_await WaitSeconds(kLaunchGapSeconds);
-    }
-    co_await WaitSeconds(kFlightSeconds);
-    for (ObjectId id : flying) {
-        if (GameObject* coin = scene().Resolve(id)) scene().Destroy(*coin);
-    }
+    const int flying = std::clamp(coins, 0, CoinCounter::kMostFlyingCoins);
+    co_await WaitSeconds(CoinFlight::kSeconds + CoinCounter::kFlyingCoinGap * static_cast<float>(flying));
     if (canvas) canvas->SetShown(false);
-    if (hop) {
-        hop->transform().SetLocalScale({kHopScale, kHopScale});
-        scene().tweens().ScaleTo(*hop, {1.0f, 1.0f}, kHopSeconds);
-    }
-}
-
-GameObject& DailyRewardPanel::FlyingCoin(Vec2 at) {
-    GameObject& coin = scene().CreateObject("dailyRewardFlyingCoin", canvas ? &canvas->gameObject() : nullptr);
-    coin.AddComponent<UiRect>().Pin({0.0f, 0.0f}, {0.5f, 0.5f}, at, kFlyingCoinSize);
-    UiImage& image = coin.AddComponent<UiImage>();
-    image.sprite = coinSprite;
-    image.raycastTarget = false;
-    return coin;
 }
 
 }  // namespace qb

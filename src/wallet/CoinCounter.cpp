@@ -56,14 +56,16 @@ void CoinCounter::UpdateCounter() {
 }
 
 void CoinCounter::FlyFrom(Vec2 worldPoint, std::int32_t coins) {
+    if (const Camera* camera = scene().mainCamera()) FlyFromScreen(camera->WorldToScreen(worldPoint), coins);
+}
+
+void CoinCounter::FlyFromScreen(Vec2 from, std::int32_t coins) {
     GameObject* canvas = &gameObject();
     while (canvas && !canvas->GetComponent<Canvas>()) canvas = canvas->parent();
-    const Camera* camera = scene().mainCamera();
-    if (!flyingCoinSprite || !canvas || !camera) return;
+    if (!flyingCoinSprite || !canvas) return;
     const GameObject& target = flightTarget ? *flightTarget : gameObject();
     const auto* targetRect = target.GetComponent<UiRect>();
     const Vec2 to = targetRect ? targetRect->RectOnScreen().center() : Vec2{};
-    const Vec2 from = camera->WorldToScreen(worldPoint);
     const int count = std::clamp(coins, 0, kMostFlyingCoins);
     for (int n = 0; n < count; ++n) {
         GameObject& coin = scene().CreateObject("flyingCoin", canvas);

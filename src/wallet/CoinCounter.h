@@ -46,6 +46,8 @@ public:
     /// Sends up to kMostFlyingCoins coins (one per coin won) flying from the world point to the
     /// counter, over everything on the counter's canvas.
     void FlyFrom(Vec2 worldPoint, std::int32_t coins);
+    /// The same from a point of the reference screen, such as the middle of a reward on a panel.
+    void FlyFromScreen(Vec2 screenPoint, std::int32_t coins);
     /// The balance the text is counting towards.
     std::int64_t balance() const { return target_; }
     void HideAddCoin();

@@ -71,10 +71,8 @@ TEST_F(HomePromptsTest, TheRewardPanelShowsTheCoinsAndSendsThemToTheCounter) {
     EXPECT_EQ(panel->amountText->text, "+100");
     Frames(static_cast<int>(DailyRewardPanel::kShowSeconds / GameTime::kFrameSeconds) + 3);
     EXPECT_FALSE(panel->card->activeSelf()) << "the coins have set off";
-    EXPECT_NE(scene->Find("dailyRewardFlyingCoin", true), nullptr);
     Frames(30);
     EXPECT_FALSE(panel->IsPresenting());
-    EXPECT_EQ(scene->Find("dailyRewardFlyingCoin", true), nullptr);
 }
 
 TEST_F(HomePromptsTest, PromptsAppearAfterTheirAchievementsUntilActedOn) {

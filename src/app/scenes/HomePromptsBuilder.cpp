@@ -10,7 +10,6 @@
 #include "platform/ContentFile.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "platform/SpriteLibrary.h"
 #include "platform/UiImage.h"
 #include "platform/UiText.h"
 #include "shell/DailyRewardPanel.h"
@@ -145,9 +144,6 @@ public:
                   "Your daily gift! Come back tomorrow for more.", UiKit::kLabel);
         panel.card = &card;
         panel.pile = &pile;
-        panel.target = scene_.Find("coinIcon", true);
-        panel.hop = scene_.Find("coinPill", true);
-        if (const SpriteLibrary* sprites = scene_.services().sprites) panel.coinSprite = sprites->Find(UiKit::kCoinSprite);
     }
 
 private:
