@@ -163,12 +163,12 @@ TEST_F(BestRun, TheGhostSwitchHidesTheGhostAndKeepsTheChoice) {
     store.SetString(SaveKeys::kBestRunGhost, still.Encode());
 
     Press("settingsButton");
-    auto* button = dynamic_cast<Button*>(ui.FindControl(BestRunSceneBuilder::kGhostSwitch));
+    auto* button = dynamic_cast<Button*>(ui.FindControl("GhostSettingToggle"));
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->label()->text, "Ghost: On");
+    EXPECT_EQ(button->label()->text, "On");
     ASSERT_TRUE(button->Click());
     EXPECT_EQ(store.GetInt(SaveKeys::kGhost), 0);
-    EXPECT_EQ(button->label()->text, "Ghost: Off");
+    EXPECT_EQ(button->label()->text, "Off");
     flow->StartMainMenu();
     StartRun();
     Frames(5);

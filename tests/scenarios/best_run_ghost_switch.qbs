@@ -8,15 +8,15 @@ set HighScore int 14
 set BestRunGhost string ghost1:0H4tuwKIhRdWlsbGJ5IGg-HgKwsC7ACoWxVAnlDGSv-PlB_MBssficCLDgE5ChVDd0bVg9sPUavvetff3k-__kz6-WgU5t_f1re_r6y_X_y5t_5c2_hqghvetff3kw
 tap 540 1500
 press settingsButton
-expect controls {"controls": [{"name": "ghostSwitch", "label": "Ghost: On"}]}
-press ghostSwitch
-expect controls {"controls": [{"name": "ghostSwitch", "label": "Ghost: Off"}]}
+expect controls {"controls": [{"name": "GhostSettingToggle", "label": "On"}]}
+press GhostSettingToggle
+expect controls {"controls": [{"name": "GhostSettingToggle", "label": "Off"}]}
 expect get Ghost {"type": "int", "value": 0}
 relaunch
 frames 1
 tap 540 1500
 press settingsButton
-expect controls {"controls": [{"name": "ghostSwitch", "label": "Ghost: Off"}]}
+expect controls {"controls": [{"name": "GhostSettingToggle", "label": "Off"}]}
 press settingsMenuCloseButton
 wait 1
 tap-object Quillby

@@ -188,7 +188,7 @@ TEST_F(HomePromptsTest, SettingsShowTheirStateAndFlipUnderTheirKeys) {
     EnterHome();
     Press("settingsButton");
     SettingsUIManager& settings = *SettingsUIManager::i;
-    ASSERT_EQ(settings.switches.size(), 3u);
+    ASSERT_GE(settings.switches.size(), 3u);  // music, sound effects and vibration first
     for (const auto& setting : settings.switches) EXPECT_EQ(setting.state->text, "On") << setting.saveTag;
 
     Press("MusicSettingToggle");

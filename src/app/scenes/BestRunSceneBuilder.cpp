@@ -26,7 +26,6 @@
 #include "run/RunTuning.h"
 #include "shell/GameStateManager.h"
 #include "shell/SaveKeys.h"
-#include "shell/SettingSwitch.h"
 
 namespace qb {
 namespace {
@@ -38,7 +37,6 @@ constexpr TextStyle kBannerStyle{120.0f, Palette::kGoldLight, true, Palette::kIn
 constexpr float kBannerTop = -420.0f;  // from the screen's middle, under the HUD and over the bonus popups
 constexpr float kSummaryTop = 670.0f;  // in the game-over panel
 constexpr float kSummaryCaptionGap = 8.0f;
-constexpr Place kGhostSwitchPlace = Place::At({0.5f, 0.0f}, {0.0f, 700.0f}, {600.0f, 140.0f});
 /// The marks draw over the tower's walls and ledges, under everything on the floors.
 constexpr int kMarkOrder = 100;
 /// The flag stands this far in from the right wall's inner face, in world units.
@@ -136,17 +134,6 @@ public:
             &kit_.Image("gameOverClimb", *panel, Place::At({0.5f, 0.0f}, {0.0f, kSummaryTop}, size), "");
     }
 
-    void GhostSwitch() {
-        GameObject* panel = scene_.Find("settingsMenuPanel", true);
-        if (!panel) return;
-        Button& button = kit_.TextButton(BestRunSceneBuilder::kGhostSwitch, *panel, kGhostSwitchPlace,
-                                         "Ghost: On", UiKit::Face::Lavender);
-        SettingSwitch& setting = button.gameObject().AddComponent<SettingSwitch>();
-        setting.key = std::string(SaveKeys::kGhost);
-        setting.caption = "Ghost";
-        setting.ShowState();
-    }
-
 private:
     Scene& scene_;
     GameStateManager& flow_;
@@ -164,7 +151,6 @@ void BestRunSceneBuilder::Build(Scene& scene, GameStateManager& flow, const RunT
     builder.Marks(tuning.tower);
     builder.Moment();
     builder.Summary(recorder, ghost);
-    builder.GhostSwitch();
 }
 
 void BestRunSceneBuilder::DescribeState(nlohmann::json& state) {

@@ -14,8 +14,6 @@ struct RunTuning;
 
 class BestRunSceneBuilder {
 public:
-    static constexpr const char* kGhostSwitch = "ghostSwitch";
-
     /// Needs the run built (RunSceneBuilder) first: it adds to the play area, the run's controls, the
     /// game-over panel and the settings panel. `contentStamp` fingerprints the floors runs climb now.
     static void Build(Scene& scene, GameStateManager& flow, const RunTuning& tuning,

@@ -29,6 +29,7 @@ constexpr SwitchRow kSwitches[] = {
     {SaveKeys::kMusic, "Music", Icon::Music},
     {SaveKeys::kSfx, "Sound effects", Icon::Sound},
     {SaveKeys::kVibration, "Vibration", Icon::Vibration},
+    {SaveKeys::kGhost, "Best run's ghost", Icon::Podium},
 };
 
 // Layout within the menu's panel, in reference pixels (y down).
