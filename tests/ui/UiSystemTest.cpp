@@ -96,7 +96,9 @@ TEST(UiSystem, AnImageTurnsWithItsLocalRotationAboutItsMiddle) {
     EXPECT_EQ(turned.pivot, (Vec2{0.5f, 0.5f}));
     EXPECT_EQ(turned.position, (Vec2{300, 300}));
     EXPECT_EQ(turned.size, (Vec2{400, 400}));
-TEST(UiSystem, ATurnedImageDrawsTurnedAboutItsMiddleWithItsParentsTurn) {
+}
+
+TEST(UiSystem, AChildPictureTurnsWithItsParentButKeepsItsPlace) {
     UiFixture f;
     GameObject& arrow = f.MakePanel("Arrow", f.MakeCanvas("Hud").gameObject(), {{100, 100}, {200, 100}});
     arrow.AddComponent<UiImage>().sprite = SpriteId{1};

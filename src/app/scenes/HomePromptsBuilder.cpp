@@ -3,13 +3,14 @@
 #include <functional>
 #include <string>
 
-#include "app/art/RewardArt.h"
 #include "app/scenes/UiKit.h"
+#include "pickups/RewardRay.h"
+#include "pickups/RewardRaySpin.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
-#include "platform/ContentFile.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/SpriteLibrary.h"
 #include "platform/UiImage.h"
 #include "platform/UiText.h"
 #include "shell/DailyRewardPanel.h"
@@ -134,7 +135,10 @@ public:
         GameObject& card = kit_.Filler("dailyRewardCard", canvas.gameObject());
         kit_.Veil(card);
         // The reward ray turns behind the coins.
-        kit_.Image("dailyRewardRay", card, Place::Centered({0.0f, -60.0f}, kRay), RewardArt::kRaySprite);
+        if (SpriteLibrary* sprites = scene_.services().sprites) RewardRay::Register(*sprites);
+        kit_.Image("dailyRewardRay", card, Place::Centered({0.0f, -60.0f}, kRay), RewardRay::kSprite)
+            .gameObject()
+            .AddComponent<RewardRaySpin>();
         GameObject& pile = kit_.Box("dailyRewardPile", card, Place::Centered({0.0f, -60.0f}, {360.0f, 260.0f}));
         for (const Vec2 at : {Vec2{-80.0f, 30.0f}, Vec2{80.0f, 30.0f}, Vec2{0.0f, -40.0f}})
             kit_.Image("dailyRewardPileCoin", pile, Place::Centered(at, kPileCoin), UiKit::kCoinSprite);

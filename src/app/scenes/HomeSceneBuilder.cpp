@@ -1,7 +1,6 @@
 #include "app/scenes/HomeSceneBuilder.h"
 
 #include "app/art/PetScreensArt.h"
-#include "app/art/RewardArt.h"
 #include "app/art/SceneryArt.h"
 #include "app/scenes/HomePromptsBuilder.h"
 #include "app/scenes/PetShopBuilder.h"
@@ -111,7 +110,6 @@ GameStateManager& HomeSceneBuilder::Build(Scene& scene, const ContentPaths& cont
         UiKit::RegisterArt(*sprites);
         SceneryArt::RegisterAll(*sprites);
         PetScreensArt::RegisterAll(*sprites, (mascot ? *mascot : pets->kinds().front()).appearance);
-        RewardArt::RegisterAll(*sprites);
     }
 
     scene.CreateObject("FPSLimit").AddComponent<FPSLimit>();
