@@ -6,6 +6,8 @@
 #include "platform/GameObject.h"
 #include "platform/Services.h"
 #include "shell/GameStateManager.h"
+#include "shell/SaveKeys.h"
+#include "shell/SavedState.h"
 
 namespace qb {
 
@@ -18,7 +20,7 @@ void PetBounce::Hop(float height) {
 }
 
 void PetBounce::Squash(float amount) {
-    if (!look || !squashes) return;
+    if (!look || !IsSettingOn(*services().store, SaveKeys::kMotion)) return;
     if (!restScale_) restScale_ = look->transform().localScale();
     squash_ = std::clamp(amount, -kMaxSquash, kMaxSquash);
     squashSpeed_ = 0.0f;

@@ -28,12 +28,11 @@ public:
     static constexpr float kMaxSquash = 0.45f;
 
     GameObject* look = nullptr;
-    /// Off, nothing squashes: for players who find the motion uncomfortable. Hops stay.
-    bool squashes = true;
 
     /// A hop of `height` world units straight up and back.
     void Hop(float height);
-    /// Positive is wider and lower, negative taller and thinner; it springs back at once.
+    /// Positive is wider and lower, negative taller and thinner; it springs back at once. Nothing
+    /// squashes for a player who reduces motion (hops stay).
     void Squash(float amount);
     float squash() const { return squash_; }
     bool IsHopping() const { return hopElapsed_.has_value(); }

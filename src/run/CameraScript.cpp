@@ -8,6 +8,8 @@
 #include "platform/Services.h"
 #include "run/PlayAreaManager.h"
 #include "shell/GameStateManager.h"
+#include "shell/SaveKeys.h"
+#include "shell/SavedState.h"
 
 namespace qb {
 
@@ -42,7 +44,8 @@ void CameraScript::Follow() {
 
 void CameraScript::Shake() {
     initialPosition = transform().localPosition();
-    if (shakeDuration <= 0.0f) {
+    // Players who reduce motion get no shake at all.
+    if (shakeDuration <= 0.0f || !IsSettingOn(*services().store, SaveKeys::kMotion)) {
         shakeDuration = 0.0f;
         return;
     }

@@ -352,7 +352,9 @@ void CharacterPlayAreaAI::StartReviveInvincibility(float time) {
 
 Routine CharacterPlayAreaAI::ReviveShimmer(float time) {
     for (float elapsed = 0.0f; elapsed < time; elapsed += services().time.deltaTime) {
-        const bool gold = static_cast<int>(elapsed / kReviveShimmerSeconds) % 2 == 0;
+        // Steady gold for a player who reduces motion: no flashing.
+        const bool gold = !IsSettingOn(*services().store, SaveKeys::kMotion) ||
+                          static_cast<int>(elapsed / kReviveShimmerSeconds) % 2 == 0;
         ApplyTint(gold ? kReviveTint : kNormalTint);
         co_await NextFrame();
     }

@@ -36,7 +36,8 @@ public:
     static constexpr Color kHurtTint{1.0f, 0.5f, 0.5f, 1.0f};
     static constexpr Color kJumpBoostTint{0.5f, 0.8f, 1.0f, 0.7f};
     static constexpr Color kNormalTint{1.0f, 1.0f, 1.0f, 1.0f};
-    /// A revived runner shimmers between this gold and its own colours while it cannot be hurt.
+    /// A revived runner shimmers between this gold and its own colours while it cannot be hurt
+    /// (holds the gold for a player who reduces motion).
     static constexpr Color kReviveTint{1.0f, 0.86f, 0.4f, 1.0f};
     static constexpr float kReviveShimmerSeconds = 0.15f;
     /// Force factors of an ordinary jump and of the last jump of a series (which spins).

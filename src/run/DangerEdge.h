@@ -7,6 +7,7 @@ namespace qb {
 
 /// On an interface image along the bottom edge. Its alpha follows the gap between the runner and
 /// the death line: nothing beyond kCalmGap world units, full and throbbing faster near kAlarmGap.
+/// For a player who reduces motion it glows steadily, without throbbing.
 class DangerEdge : public Component {
 public:
     static constexpr float kCalmGap = 28.0f;
@@ -14,8 +15,6 @@ public:
     /// Throbs per second when calm and when the goo is at the runner's feet.
     static constexpr float kSlowThrob = 1.0f;
     static constexpr float kFastThrob = 3.5f;
-    /// Off, the edge shows the danger with a steady glow, without throbbing.
-    bool throbs = true;
 
     /// 0 (no danger) to 1 (the goo is at the runner), from the gap in world units.
     static float DangerFor(float gap);

@@ -27,16 +27,13 @@ void RunnerFeedback::Awake() {
 
 void RunnerFeedback::OnJump() {
     if (!isActiveAndEnabled() || !PlayAreaManager::i) return;
-    if (PetBounce* bounce = BounceOf(PlayAreaManager::i->runner())) {
-        bounce->squashes = motion;
-        bounce->Squash(kJumpStretch);
-    }
+    if (PetBounce* bounce = BounceOf(PlayAreaManager::i->runner())) bounce->Squash(kJumpStretch);
 }
 
 void RunnerFeedback::OnDeath() {
     if (!isActiveAndEnabled() || !PlayAreaManager::i) return;
     ParticleEffectsManager::PlayAt(deathBurst, PlayAreaManager::i->respawnPoint);
-    if (motion && CameraScript::i) CameraScript::i->TriggerShake();
+    if (CameraScript::i) CameraScript::i->TriggerShake();
 }
 
 // Every step, so a landing between two frames is not missed.
@@ -54,10 +51,7 @@ void RunnerFeedback::FixedUpdate() {
         ++landings_;
         // A harder landing squashes more.
         const float impact = std::clamp(fallSpeed_ / (kDustFallSpeed * 6.0f), 0.35f, 1.0f);
-        if (PetBounce* bounce = BounceOf(runner)) {
-            bounce->squashes = motion;
-            bounce->Squash(kLandSquash * impact);
-        }
+        if (PetBounce* bounce = BounceOf(runner)) bounce->Squash(kLandSquash * impact);
         if (fallSpeed_ >= kDustFallSpeed) ParticleEffectsManager::PlayAt(dust, runner->transform().position());
     }
     if (const auto* body = runner->GetComponent<Rigidbody2D>()) fallSpeed_ = std::max(0.0f, -body->velocity().y);

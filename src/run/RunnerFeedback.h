@@ -21,8 +21,6 @@ public:
 
     ParticleBurst* dust = nullptr;
     ParticleBurst* deathBurst = nullptr;
-    /// Off, the runner keeps its shape and the end of a run does not shake the camera.
-    bool motion = true;
 
     /// Landings seen this run, for the checks of the moves.
     int landings() const { return landings_; }

@@ -3,7 +3,9 @@
 
 #include "pets/PetBounce.h"
 #include "platform/GameObject.h"
+#include "platform/MemoryStore.h"
 #include "platform/Scene.h"
+#include "shell/SaveKeys.h"
 
 namespace qb {
 namespace {
@@ -12,7 +14,12 @@ constexpr Vec2 kRestScale{0.8f, 0.8f};
 constexpr Vec2 kRestPosition{0.0f, 0.1f};
 
 struct BounceFixture : ::testing::Test {
-    Services services;
+    MemoryStore store;
+    Services services = [this] {
+        Services made;
+        made.store = &store;
+        return made;
+    }();
     Scene scene{services};
     GameObject& root = scene.CreateObject("pet");
     GameObject& look = scene.CreateObject("Look", &root);
@@ -63,8 +70,8 @@ TEST_F(BounceFixture, ASquashWidensAndLowersThenSpringsBackToRest) {
     EXPECT_GT(scale().y, kRestScale.y);
 }
 
-TEST_F(BounceFixture, WithoutSquashesThePetKeepsItsShapeButStillHops) {
-    bounce.squashes = false;
+TEST_F(BounceFixture, WithMotionReducedThePetKeepsItsShapeButStillHops) {
+    store.SetInt(SaveKeys::kMotion, 0);
     bounce.Squash(0.3f);
     EXPECT_EQ(scale(), kRestScale);
     bounce.Hop(PetBounce::kTapHop);

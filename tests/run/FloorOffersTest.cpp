@@ -1,8 +1,9 @@
 // What the floors put in a run's way: every design but the first floor offers enemies, coins and
-// power-ups, and the base pool's weights bring a typical run an enemy within its first three floors
-// and a power-up within its first ten.
+// power-ups, the base pool's weights bring a typical run an enemy within its first three floors and
+// a power-up within its first ten, and no platform can be spikes from end to end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "../support/ContentEdits.h"
@@ -58,6 +59,28 @@ TEST(FloorOffers, EveryDesignButTheFirstFloorOffersEnemiesCoinsAndPowerUps) {
 TEST(FloorOffers, ATypicalRunMeetsAnEnemyWithinThreeFloorsAndAPowerUpWithinTen) {
     EXPECT_GE(ChanceWithin(3, ContentKind::Enemy), 0.9);
     EXPECT_GE(ChanceWithin(10, ContentKind::PowerUp), 0.9);
+}
+
+TEST(FloorOffers, EveryPlatformKeepsRoomToLandWhateverSpikesItDraws) {
+    // The spikes' hurting width, and the room a landing runner needs beside them.
+    constexpr float kSpikesWidth = 2.6f;
+    constexpr float kRoomToLand = 4.0f;
+    const FloorCatalogue floors = FloorCatalogue::Read(
+        ContentFile::Load(kShippedContent, FloorCatalogue::kFile), ShippedSpawnableNames());
+    for (const FloorDesign& design : floors.designs) {
+        for (const PlatformDesign& platform : design.platforms) {
+            float covered = 0.0f;
+            for (const SpawnPointDesign& point : design.spawnPoints) {
+                const bool onIt = std::fabs(point.position.y - platform.y) < 0.5f &&
+                                  std::fabs(point.position.x - platform.x) <= platform.width * 0.5f;
+                const bool spikes = std::any_of(point.contents.begin(), point.contents.end(),
+                                                [](const ContentChoice& c) { return c.kind == ContentKind::Spikes; });
+                if (onIt && spikes) covered += kSpikesWidth;
+            }
+            EXPECT_LE(covered, platform.width - kRoomToLand)
+                << design.name << ": the platform at x " << platform.x << " can be spikes from end to end";
+        }
+    }
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include "RunFixture.h"
 #include "app/scenes/FeelSceneBuilder.h"
 #include "pets/PetBounce.h"
+#include "platform/Camera.h"
 #include "platform/ParticleBurst.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/UiImage.h"
+#include "run/CameraScript.h"
 #include "run/DangerEdge.h"
 #include "run/RunnerFeedback.h"
 
@@ -73,6 +75,33 @@ TEST_F(RunFeel, TheRunnerBurstsAtTheEndAndARevivedOneShimmersGoldNotHurt) {
     EXPECT_GT(std::count(tints.begin(), tints.end(), CharacterPlayAreaAI::kReviveTint), 0);
     EXPECT_GT(std::count(tints.begin(), tints.end(), CharacterPlayAreaAI::kNormalTint), 0);
     EXPECT_EQ(ai()->head->color, CharacterPlayAreaAI::kNormalTint);
+}
+
+TEST_F(RunFeel, WithMotionReducedNothingShakesFlashesOrSquashes) {
+    store.SetInt(SaveKeys::kMotion, 0);
+    StartRun();
+    PetBounce& bounce = *runner()->GetComponent<PetBounce>();
+    TapToJump();
+    const int before = feedback().landings();
+    ASSERT_TRUE(FramesUntil([&] { return feedback().landings() > before; }, 120));
+    EXPECT_FLOAT_EQ(bounce.squash(), 0.0f);
+
+    // A hit asks for a shake; the camera stays where it follows the runner.
+    Camera& camera = *scene->mainCamera();
+    ai()->Damaged();
+    const Vec2 followed = camera.transform().localPosition();
+    Frames(1);
+    EXPECT_FLOAT_EQ(CameraScript::i->shakeDuration, 0.0f);
+    EXPECT_NEAR(camera.transform().localPosition().x, followed.x, 1e-4f);
+
+    stats()->curHitPoints = 0.0f;
+    Frames(1);
+    area().Respawn();
+    Frames(1);
+    for (int frame = 0; frame < 30; ++frame) {
+        EXPECT_EQ(ai()->head->color, CharacterPlayAreaAI::kReviveTint) << "frame " << frame;
+        Frames(1);
+    }
 }
 
 }  // namespace

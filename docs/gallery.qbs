@@ -1,0 +1,83 @@
+# The screenshot gallery in docs/gallery/: every screen of the game, from a first launch to a run's
+# end. From the repository root: build/quillby --headless --seed 1 --save :memory: --script docs/gallery.qbs
+# (ctest plays it too, into a folder of its own, so the gallery's path through the game stays whole).
+# Menus pop in over a few frames; each picture waits for them to settle.
+set Coins int 1500
+frames 20
+screenshot docs/gallery/01-agreement.png
+press agreeButton
+frames 10
+screenshot docs/gallery/02-title.png
+tap 540 1500
+frames 10
+screenshot docs/gallery/03-starting-pet.png
+press chooseQuillby
+wait 2
+screenshot docs/gallery/04-home.png
+tap-object Quillby
+wait 1
+screenshot docs/gallery/05-pet-panel.png
+press characterInfoCloseButton
+press shopButton
+wait 0.5
+screenshot docs/gallery/06-pet-shop.png
+press buyBun
+wait 0.5
+screenshot docs/gallery/07-buy-pet.png
+press confirmBuyButton
+wait 0.5
+screenshot docs/gallery/08-new-pet.png
+press petReceivedOkButton
+press foodShopButton
+wait 0.5
+screenshot docs/gallery/09-food-shop.png
+press buyStrawberryButton
+press buyStrawberryButton
+press coinShopButton
+wait 0.5
+screenshot docs/gallery/10-coin-shop.png
+press shopCloseButton
+press feedButton
+wait 0.5
+screenshot docs/gallery/11-feeding.png
+click 540 1300
+wait 0.3
+press feedMenuCloseButton
+press decorateButton
+wait 0.5
+screenshot docs/gallery/12-decorate.png
+press editBedButton
+wait 0.5
+screenshot docs/gallery/13-decoration-editor.png
+press decorateBackButton
+press decorateSubmenuCloseButton
+press settingsButton
+wait 0.5
+screenshot docs/gallery/14-settings.png
+press settingsMenuCloseButton
+press backyardButton
+wait 1
+screenshot docs/gallery/15-backyard.png
+press houseButton
+wait 1
+back
+wait 0.5
+screenshot docs/gallery/16-leaving.png
+press exitStayButton
+tap-object Quillby
+press startJumping
+frames 20
+screenshot docs/gallery/17-run-start.png
+tap 540 1300
+frames 8
+tap 540 1300
+frames 100
+tap 540 1300
+frames 7
+screenshot docs/gallery/18-run.png
+press pauseButton
+wait 0.5
+screenshot docs/gallery/19-paused.png
+press resumeButton
+wait 20
+screenshot docs/gallery/20-game-over.png
