@@ -35,9 +35,9 @@ using Face = UiKit::Face;
 // Above the home and run screens, below every menu.
 constexpr int kPopupOrder = 15;
 constexpr float kDangerEdgeHeight = 460.0f;
-constexpr Vec2 kGameOverButton{360.0f, 150.0f};
+constexpr Vec2 kGameOverButton{400.0f, 150.0f};
 constexpr float kGameOverButtonLift = 60.0f;
-constexpr float kGameOverButtonHalfGap = 195.0f;
+constexpr float kGameOverButtonHalfGap = 212.0f;
 constexpr TextStyle kBadgeStyle{58.0f, Palette::kGoldLight, true, Palette::kInk.WithAlpha(0.9f), 6.0f};
 
 struct BurstScale {
