@@ -12,6 +12,7 @@
 #include "run/PlayAreaManager.h"
 #include "run/ScoreManager.h"
 #include "shell/SaveKeys.h"
+#include "shell/SavedState.h"
 
 namespace qb {
 namespace {
@@ -50,7 +51,8 @@ void NewBestMoment::Animate() {
     const float total = kPopSeconds + kHoldSeconds + kFadeSeconds;
     const bool showing = shownFor_ >= 0.0f && shownFor_ < total;
     Show(banner, showing);
-    Show(flash, showing && shownFor_ < kFlashSeconds);
+    // No flash for a player who reduces motion; the banner still says it.
+    Show(flash, showing && shownFor_ < kFlashSeconds && IsSettingOn(*services().store, SaveKeys::kMotion));
     if (!showing) {
         shownFor_ = -1.0f;
         return;

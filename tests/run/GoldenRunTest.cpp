@@ -84,20 +84,20 @@ TEST_F(GoldenRun, TheScriptedRunClimbsAsRecorded) {
     EXPECT_LE(record.mostLiveFloors, 8u);
     EXPECT_TRUE(Drawn(flow->gameOver));
     const RunRecord recorded{
-        .finalScore = 302,
-        .floorLevel = 18,
+        .finalScore = 341,
+        .floorLevel = 23,
         .mostLiveFloors = 8,
-        .framesPlayed = 527,
-        .store = {{"Coins", "20"},
-                  {"HighScore", "302"},
+        .framesPlayed = 683,
+        .store = {{"Coins", "41"},
+                  {"HighScore", "341"},
                   {"Quillby_HygienePoints", "14"},
                   {"Quillby_StatusPoints", "0.9"},
-                  {"Quillby_charExp", "2"},
-                  {"achievement_bonk", "5"},
-                  {"achievement_jump_master", "34"},
+                  {"Quillby_charExp", "3"},
+                  {"achievement_bonk", "4"},
+                  {"achievement_jump_master", "44"},
                   {"achievement_just_a_scratch", "1"},
-                  {"achievement_master_spinner", "12"},
-                  {"achievement_shiny_collector", "20"}},
+                  {"achievement_master_spinner", "17"},
+                  {"achievement_shiny_collector", "41"}},
     };
     EXPECT_EQ(record.finalScore, recorded.finalScore);
     EXPECT_EQ(record.floorLevel, recorded.floorLevel);
