@@ -9,11 +9,13 @@ tap 540 1500
 wait 1
 tap-object Foxy
 press startJumping
+# The puff goes above the runner at once, before the popper meets the first floor's own enemies.
+audio
+wait 0.1
+spawn puff 0 6
 wait 1.2
 expect objects PlayerProjectile {"objects": [{"name": "GadgetShot"}]}
-audio
-spawn puff 0 8
-wait 3
+wait 2
 expect state {"run": {"hitPoints": 3, "enemyBonus": 20}}
 expect audio {"effects": {"played": ["Enemy Death"]}}
 expect get achievement_bonk {"value": 1}
