@@ -27,6 +27,8 @@
 #include "services/AchievementsManager.h"
 #include "shell/GameStateManager.h"
 #include "shell/HapticFeedback.h"
+#include "shell/SaveKeys.h"
+#include "shell/SavedState.h"
 
 namespace qb {
 namespace {
