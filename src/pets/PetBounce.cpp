@@ -20,7 +20,7 @@ void PetBounce::Hop(float height) {
 }
 
 void PetBounce::Squash(float amount) {
-    if (!look || !IsSettingOn(*services().store, SaveKeys::kMotion)) return;
+    if (!look || ReducesMotion(*services().store)) return;
     if (!restScale_) restScale_ = look->transform().localScale();
     squash_ = std::clamp(amount, -kMaxSquash, kMaxSquash);
     squashSpeed_ = 0.0f;

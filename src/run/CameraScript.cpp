@@ -45,7 +45,7 @@ void CameraScript::Follow() {
 void CameraScript::Shake() {
     initialPosition = transform().localPosition();
     // Players who reduce motion get no shake at all.
-    if (shakeDuration <= 0.0f || !IsSettingOn(*services().store, SaveKeys::kMotion)) {
+    if (shakeDuration <= 0.0f || ReducesMotion(*services().store)) {
         shakeDuration = 0.0f;
         return;
     }

@@ -355,7 +355,7 @@ void CharacterPlayAreaAI::StartReviveInvincibility(float time) {
 Routine CharacterPlayAreaAI::ReviveShimmer(float time) {
     for (float elapsed = 0.0f; elapsed < time; elapsed += services().time.deltaTime) {
         // Steady gold for a player who reduces motion: no flashing.
-        const bool gold = !IsSettingOn(*services().store, SaveKeys::kMotion) ||
+        const bool gold = ReducesMotion(*services().store) ||
                           static_cast<int>(elapsed / kReviveShimmerSeconds) % 2 == 0;
         ApplyTint(gold ? kReviveTint : kNormalTint);
         co_await NextFrame();

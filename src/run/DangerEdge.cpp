@@ -29,7 +29,7 @@ void DangerEdge::LateUpdate() {
     danger_ += (target - danger_) * std::min(1.0f, dt * 6.0f);
     const float rate = kSlowThrob + (kFastThrob - kSlowThrob) * danger_;
     phase_ = std::fmod(phase_ + dt * rate, 1.0f);
-    const bool throbs = IsSettingOn(*services().store, SaveKeys::kMotion);
+    const bool throbs = !ReducesMotion(*services().store);
     const float throb = throbs ? 0.8f + 0.2f * std::sin(2.0f * std::numbers::pi_v<float> * phase_) : 1.0f;
     if (auto* image = gameObject().GetComponent<UiImage>()) image->color.a = danger_ * throb;
 }

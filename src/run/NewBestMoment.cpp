@@ -52,7 +52,7 @@ void NewBestMoment::Animate() {
     const bool showing = shownFor_ >= 0.0f && shownFor_ < total;
     Show(banner, showing);
     // No flash for a player who reduces motion; the banner still says it.
-    Show(flash, showing && shownFor_ < kFlashSeconds && IsSettingOn(*services().store, SaveKeys::kMotion));
+    Show(flash, showing && shownFor_ < kFlashSeconds && !ReducesMotion(*services().store));
     if (!showing) {
         shownFor_ = -1.0f;
         return;

@@ -31,8 +31,8 @@ inline constexpr std::string_view kInitialSignInDone = "InitialSignInDone";  ///
 inline constexpr std::string_view kMusic = "Music";                    ///< int setting, 1 = on (default)
 inline constexpr std::string_view kSfx = "SFX";                        ///< int setting, 1 = on (default)
 inline constexpr std::string_view kVibration = "Vibration";            ///< int setting, 1 = on (default)
-/// int setting, 1 = on (default); off is the "Reduce motion" choice: no shake, flashes or squash
-inline constexpr std::string_view kMotion = "Motion";
+/// int setting, 1 = on, off when absent: "Reduce motion", no shake, flashes or squash
+inline constexpr std::string_view kReduceMotion = "ReduceMotion";
 inline constexpr std::string_view kPoopOnHouse = "PoopOnHouse";        ///< int, poops lying in the House
 inline constexpr std::string_view kPoopOnBackyard = "PoopOnBackyard";  ///< int, poops lying in the Backyard
 inline constexpr std::string_view kGhost = "Ghost";  ///< int setting, 1 = the best run's ghost shows
@@ -58,7 +58,7 @@ inline constexpr std::array kGlobalKeys = {
     kMusic,
     kSfx,
     kVibration,
-    kMotion,
+    kReduceMotion,
     kPoopOnHouse,
     kPoopOnBackyard,
     kGhost,

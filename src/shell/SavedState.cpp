@@ -63,6 +63,10 @@ bool IsSettingOn(const KeyValueStore& store, std::string_view key, bool onWhenAb
     return store.GetInt(key, onWhenAbsent ? kSettingOn : kSettingOff) == kSettingOn;
 }
 
+bool ReducesMotion(const KeyValueStore& store) {
+    return IsSettingOn(store, SaveKeys::kReduceMotion, false);
+}
+
 bool ToggleSetting(KeyValueStore& store, std::string_view key, bool onWhenAbsent) {
     const bool nowOn = !IsSettingOn(store, key, onWhenAbsent);
     store.SetInt(key, nowOn ? kSettingOn : kSettingOff);

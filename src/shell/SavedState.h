@@ -35,6 +35,8 @@ std::int32_t AddToStoredInt(KeyValueStore& store, std::string_view key, std::int
 /// An on/off setting ("Music", "SFX", "Vibration"): on only when it holds 1; when absent, as
 /// `onWhenAbsent` says (on for those three).
 bool IsSettingOn(const KeyValueStore& store, std::string_view key, bool onWhenAbsent = true);
+/// The player chose "Reduce motion": no screen shake, flashes or squash.
+bool ReducesMotion(const KeyValueStore& store);
 /// Writes 0 when the setting is on, 1 otherwise; returns whether it is on now.
 bool ToggleSetting(KeyValueStore& store, std::string_view key, bool onWhenAbsent = true);
 

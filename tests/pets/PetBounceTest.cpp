@@ -71,7 +71,7 @@ TEST_F(BounceFixture, ASquashWidensAndLowersThenSpringsBackToRest) {
 }
 
 TEST_F(BounceFixture, WithMotionReducedThePetKeepsItsShapeButStillHops) {
-    store.SetInt(SaveKeys::kMotion, 0);
+    store.SetInt(SaveKeys::kReduceMotion, 1);
     bounce.Squash(0.3f);
     EXPECT_EQ(scale(), kRestScale);
     bounce.Hop(PetBounce::kTapHop);

@@ -78,7 +78,7 @@ TEST_F(RunFeel, TheRunnerBurstsAtTheEndAndARevivedOneShimmersGoldNotHurt) {
 }
 
 TEST_F(RunFeel, WithMotionReducedNothingShakesFlashesOrSquashes) {
-    store.SetInt(SaveKeys::kMotion, 0);
+    store.SetInt(SaveKeys::kReduceMotion, 1);
     StartRun();
     PetBounce& bounce = *runner()->GetComponent<PetBounce>();
     TapToJump();

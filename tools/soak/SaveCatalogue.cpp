@@ -51,7 +51,7 @@ std::vector<std::string> SaveCatalogue::AllKeys() const {
     for (std::string_view key :
          {kCoins, kHighScore, kCurrentArea, kStartingCharacter, kDoneWithAgreement, kLastDate,
           kDailyAdsCountForCoins, kDailyRewardDone, kBackyardInstructionsDone, kQuillbyCrossPromotionDone,
-          kRateDone, kAlreadyDidIAP, kPlayerSignedOut, kInitialSignInDone, kMusic, kSfx, kVibration, kMotion,
+          kRateDone, kAlreadyDidIAP, kPlayerSignedOut, kInitialSignInDone, kMusic, kSfx, kVibration, kReduceMotion,
           kPoopOnHouse, kPoopOnBackyard}) {
         keys.emplace_back(key);
     }

@@ -109,7 +109,7 @@ std::vector<std::string> SaveInvariants::Check(const StoreContents& store, const
         audit.Note(kCurrentArea, *area, "neither \"House\" nor \"Backyard\"");
     }
 
-    for (std::string_view setting : {kMusic, kSfx, kVibration, kMotion})
+    for (std::string_view setting : {kMusic, kSfx, kVibration, kReduceMotion})
         audit.IntWithin(setting, 0, 1, "neither 0 nor 1");
     audit.Count(kHighScore);
     audit.Count(kDailyAdsCountForCoins);

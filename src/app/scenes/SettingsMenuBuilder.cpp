@@ -30,6 +30,7 @@ constexpr SwitchRow kSwitches[] = {
     {SaveKeys::kSfx, "Sound effects", Icon::Sound},
     {SaveKeys::kVibration, "Vibration", Icon::Vibration},
     {SaveKeys::kGhost, "Best run's ghost", Icon::Podium},
+    {SaveKeys::kReduceMotion, "Reduce motion", Icon::Star, false},
 };
 
 // Layout within the menu's panel, in reference pixels (y down).
