@@ -189,7 +189,8 @@ TEST_F(HomePromptsTest, SettingsShowTheirStateAndFlipUnderTheirKeys) {
     Press("settingsButton");
     SettingsUIManager& settings = *SettingsUIManager::i;
     ASSERT_GE(settings.switches.size(), 3u);  // music, sound effects and vibration first
-    for (const auto& setting : settings.switches) EXPECT_EQ(setting.state->text, "On") << setting.saveTag;
+    for (const auto& setting : settings.switches)
+        EXPECT_EQ(setting.state->text, setting.onWhenAbsent ? "On" : "Off") << setting.saveTag;
 
     Press("MusicSettingToggle");
     EXPECT_EQ(store.Get(SaveKeys::kMusic), StoredValue{0});
@@ -204,10 +205,10 @@ TEST_F(HomePromptsTest, SettingsShowTheirStateAndFlipUnderTheirKeys) {
     EnterHome();
     EXPECT_EQ(SettingsUIManager::i->switches[2].state->text, "Off") << "kept across launches";
 
-    // A switch that starts off reads its key the same way.
-    SettingsUIManager::i->switches.push_back({"ReduceMotion", nullptr, nullptr, false});
-    SettingsUIManager::i->Toggle("ReduceMotion");
-    EXPECT_EQ(store.Get("ReduceMotion"), StoredValue{1});
+    // A switch that starts off, Reduce motion, reads its key the same way.
+    Press("settingsButton");
+    Press("ReduceMotionSettingToggle");
+    EXPECT_EQ(store.Get(SaveKeys::kReduceMotion), StoredValue{1});
 }
 
 }  // namespace
