@@ -17,6 +17,7 @@
 #include "enemies/EnemyShooting.h"
 #include "pets/CharacterScript.h"
 #include "pickups/CoinScript.h"
+#include "pickups/GadgetShooter.h"
 #include "pickups/PowerUpsCollectible.h"
 #include "platform/Collider.h"
 #include "platform/DrawList.h"
@@ -24,6 +25,7 @@
 #include "platform/WorldDrawer.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "run/BestRunGhost.h"
+#include "run/FloorScript.h"
 #include "run/MovingDeath.h"
 #include "run/RunLayers.h"
 #include "run/RunRecording.h"
@@ -62,6 +64,16 @@ constexpr struct {
 } kShooters[] = {{"frog", {0.0f, 7.0f}}, {"wasp", {3.0f, 8.0f}}};
 constexpr int kShooterCheckEvery = 30;
 
+/// How high the runner is over the bottom of the tower's lowest floor.
+double RunnerAboveTowerFoot() {
+    const GameObject* current = bench::RunWorld::runner();
+    const GameObject* lowest = current ? current->scene().Resolve(PlayAreaManager::i->liveFloors.front()) : nullptr;
+    const auto* floor = lowest ? lowest->GetComponent<FloorScript>() : nullptr;
+    if (!floor || !floor->leftWall) return 0.0;
+    const float foot = floor->leftWall->transform().position().y - floor->height * 0.5f;
+    return current->transform().position().y - foot;
+}
+
 /// A run with a full tower, ready to measure.
 struct RunWorld : bench::RunWorld {
     long frame = 0;
@@ -81,7 +93,19 @@ struct RunWorld : bench::RunWorld {
         }
         // A tower grown to its cap: every floor beyond the first eight drops the oldest.
         for (int n = 0; n < 8; ++n) PlayAreaManager::i->SpawnNewFloor();
+        StandOnLowestFloor();
         for (int n = 0; n < kWarmUpFrames; ++n) Frame();
+    }
+
+    /// The floors the runner stood on went with the growing: it is dropped into the lowest one left,
+    /// rather than falling through the empty space below the tower for the whole measurement.
+    void StandOnLowestFloor() {
+        GameObject* current = runner();
+        const GameObject* lowest = scene->Resolve(PlayAreaManager::i->liveFloors.front());
+        const auto* floor = lowest ? lowest->GetComponent<FloorScript>() : nullptr;
+        if (!current || !floor || !floor->leftWall) return;
+        current->transform().SetPosition({0.0f, floor->leftWall->transform().position().y});
+        if (auto* body = current->GetComponent<Rigidbody2D>()) body->SetVelocity({});
     }
 
     void KeepShooters() {
@@ -102,6 +126,8 @@ struct RunWorld : bench::RunWorld {
             if (MovingDeath::i) MovingDeath::i->moveNow = false;
         }
         if (cast == Cast::ShootersAndGadget && frame % kShooterCheckEvery == 0) KeepShooters();
+        // With the death line held, a runner that misses its ledges would fall for ever below the tower.
+        if (RunnerAboveTowerFoot() < 0.0) StandOnLowestFloor();
         if (frame % kTapEvery == 0) services.input.FingerDown(0, kJumpPoint);
         if (frame % kTapEvery == 1) services.input.FingerUp(0, kJumpPoint);
         ++frame;
@@ -114,16 +140,22 @@ void MeasureRunFrames(benchmark::State& state, Cast cast) {
     for (auto _ : state) world.Frame();
     state.counters["liveFloors"] = static_cast<double>(PlayAreaManager::i->liveFloors.size());
     // What the floors hold at the end, so a figure says what it was measured with.
-    double enemies = 0, coins = 0, powerUps = 0;
+    double enemies = 0, shooters = 0, coins = 0, powerUps = 0, gadgets = 0;
     world.scene->ForEachObject([&](GameObject& object) {
         if (!object.activeInHierarchy() || object.IsDestroyed()) return;
         enemies += object.GetComponent<EnemyAI>() ? 1 : 0;
+        shooters += object.GetComponent<EnemyShooting>() ? 1 : 0;
         coins += object.GetComponent<CoinScript>() ? 1 : 0;
         powerUps += object.GetComponent<PowerUpsCollectible>() ? 1 : 0;
+        gadgets += object.GetComponent<GadgetShooter>() ? 1 : 0;
     });
     state.counters["enemies"] = enemies;
+    state.counters["shooters"] = shooters;
     state.counters["coins"] = coins;
     state.counters["powerUps"] = powerUps;
+    state.counters["gadgets"] = gadgets;
+    // Where the runner ended, from the bottom of the tower's lowest floor: it plays in the tower.
+    state.counters["runnerAboveTowerFoot"] = RunnerAboveTowerFoot();
 }
 void BM_RunFrame(benchmark::State& state) {
     MeasureRunFrames(state, Cast::Plain);
