@@ -165,8 +165,7 @@ std::uint32_t Fnv(std::uint32_t hash, const void* data, std::size_t size) {
     return hash;
 }
 std::uint32_t FnvFloat(std::uint32_t hash, float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
-    return Fnv(hash, &bits, sizeof bits);
+    return Fnv(hash, &value, sizeof value);
 }
 
 }  // namespace
