@@ -10,6 +10,16 @@ constexpr std::chrono::seconds kQuitTimeout{60};
 // Lines of a sanitizer report kept for the summary.
 constexpr int kReportLines = 12;
 
+// The game's last diagnostic line: what it said before it ended.
+std::string LastLine(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string line, last;
+    while (std::getline(in, line)) {
+        if (!line.empty()) last = line;
+    }
+    return last;
+}
+
 }  // namespace
 
 std::unique_ptr<DriverSession> DriverSession::Start(const GameLaunch& launch, std::string& error) {
@@ -50,7 +60,8 @@ std::optional<nlohmann::json> DriverSession::Run(const std::string& command, std
             return std::nullopt;
         case ChildProcess::Read::Closed:
             problem = "the game ended without answering (" +
-                      child_->Wait(ChildProcess::Clock::now() + kQuitTimeout).Describe() + ")";
+                      child_->Wait(ChildProcess::Clock::now() + kQuitTimeout).Describe() +
+                      "), last saying: " + LastLine(launch_.errorFile);
             return std::nullopt;
         case ChildProcess::Read::Line:
             break;
