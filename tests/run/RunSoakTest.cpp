@@ -1,6 +1,6 @@
-// A short soak: seeded bot runs, among them seeds whose runner once hung on the end of a ledge (75 and
-// 133 with friction on the runner; 172 also with only the feet searched for the ledge above), must
-// never leave the live runner standing still. The seeds are picked in the tower as it stands: a new
+// A short soak: seeded bot runs must never leave the live runner standing still. Among them are seeds
+// whose runner hung on the end of a ledge with friction on the runner, or with only its feet searched
+// for the ledge above (75, 133 and 172 when picked; 133 still does in the tower as it stands). A new
 // floor or pick-up moves every run, so RunnerTest and LedgePassTest hold the causes themselves. The
 // long soak is the run_soak program.
 #include <gtest/gtest.h>
