@@ -9,6 +9,11 @@ void Input::FingerDown(int fingerId, Vec2 position) { pending_.push_back({Pendin
 void Input::FingerMove(int fingerId, Vec2 position) { pending_.push_back({Pending::Kind::Move, fingerId, position}); }
 void Input::FingerUp(int fingerId, Vec2 position) { pending_.push_back({Pending::Kind::Up, fingerId, position}); }
 
+void Input::TypeText(std::string_view utf8) {
+    if (typingQueued_.empty() || typingQueued_.back().key) typingQueued_.emplace_back();
+    typingQueued_.back().text += utf8;
+}
+
 Touch* Input::FindTouch(int fingerId) {
     auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
     return it == touches_.end() ? nullptr : &*it;
@@ -23,8 +28,7 @@ void Input::BeginFrame() {
     pointerPressed_ = false;
     pressTakenByControl_ = false;
     backPressed_ = std::exchange(backQueued_, false);
-    typed_ = std::exchange(typedQueued_, {});
-    editKeys_ = std::exchange(editKeysQueued_, {});
+    typing_ = std::exchange(typingQueued_, {});
 
     for (const Pending& p : pending_) {
         Touch* touch = FindTouch(p.fingerId);

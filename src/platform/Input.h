@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,13 @@
 namespace qb {
 
 enum class EditKey { Backspace, Enter };
+
+/// A piece of typing: a run of text (UTF-8), or an editing key.
+struct Keystroke {
+    std::string text;
+    std::optional<EditKey> key;  ///< set for an editing key, whose text is empty
+    bool operator==(const Keystroke&) const = default;
+};
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -39,8 +47,8 @@ public:
     /// platform shows in front of the game. True when there was one.
     bool TakeQueuedBackKey() { return std::exchange(backQueued_, false); }
     /// Text typed on the keyboard (UTF-8) and editing keys, for a focused text field.
-    void TypeText(std::string_view utf8) { typedQueued_ += utf8; }
-    void PressEditKey(EditKey key) { editKeysQueued_.push_back(key); }
+    void TypeText(std::string_view utf8);
+    void PressEditKey(EditKey key) { typingQueued_.push_back({{}, key}); }
     /// Applies what arrived since the last frame; called once at the start of every frame.
     void BeginFrame();
 
@@ -51,8 +59,9 @@ public:
     Vec2 PointerPosition() const { return pointerPosition_; }
     const std::vector<Touch>& Touches() const { return touches_; }
     bool BackPressedThisFrame() const { return backPressed_; }
-    const std::string& TypedTextThisFrame() const { return typed_; }
-    const std::vector<EditKey>& EditKeysThisFrame() const { return editKeys_; }
+    /// What was typed since the last frame, in the order it came: a slow frame may gather keys and
+    /// text typed after them.
+    const std::vector<Keystroke>& TypingThisFrame() const { return typing_; }
     /// A text field asks for the on-screen keyboard (or desktop text input) while it has focus.
     void SetTextInputWanted(bool wanted) { textInputWanted_ = wanted; }
     bool TextInputWanted() const { return textInputWanted_; }
@@ -85,8 +94,7 @@ private:
     bool pressTakenByControl_ = false;
     bool backQueued_ = false;
     bool backPressed_ = false;
-    std::string typedQueued_, typed_;
-    std::vector<EditKey> editKeysQueued_, editKeys_;
+    std::vector<Keystroke> typingQueued_, typing_;
     bool textInputWanted_ = false;
     std::function<bool(Vec2)> hitTest_;
 };

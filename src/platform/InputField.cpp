@@ -86,10 +86,12 @@ void InputField::Append(std::string_view typed) {
 
 void InputField::ApplyTyping(const Input& input) {
     if (!focused_) return;
-    Append(input.TypedTextThisFrame());
-    for (EditKey key : input.EditKeysThisFrame()) {
-        if (key == EditKey::Backspace) RemoveLastCharacter(text);
-        if (key == EditKey::Enter) {
+    for (const Keystroke& stroke : input.TypingThisFrame()) {
+        if (!stroke.key) {
+            Append(stroke.text);
+        } else if (*stroke.key == EditKey::Backspace) {
+            RemoveLastCharacter(text);
+        } else if (*stroke.key == EditKey::Enter) {
             FinishEditing();
             return;
         }

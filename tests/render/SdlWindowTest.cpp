@@ -102,8 +102,8 @@ TEST_F(Window, KeysAndTextReachTheInputAndTextInputFollowsTheGame) {
     Key(SDLK_BACKSPACE);
     Key(SDLK_RETURN);
     Frame();
-    EXPECT_EQ(input.TypedTextThisFrame(), "h\xc3\xa9");
-    EXPECT_EQ(input.EditKeysThisFrame(), (std::vector<EditKey>{EditKey::Backspace, EditKey::Enter}));
+    EXPECT_EQ(input.TypingThisFrame(),
+              (std::vector<Keystroke>{{"h\xc3\xa9"}, {{}, EditKey::Backspace}, {{}, EditKey::Enter}}));
     input.SetTextInputWanted(false);
     Frame();
     EXPECT_FALSE(SDL_IsTextInputActive());

@@ -72,6 +72,23 @@ TEST(InputField, BackspaceRemovesOneWholeCharacter) {
     EXPECT_EQ(f.field.text, "");
 }
 
+TEST(InputField, TypingGatheredInOneSlowFrameAppliesInTheOrderItCame) {
+    NameField f;
+    f.Tap(kOnField);
+    f.Type("Quillby");
+    Input& input = f.services.input;
+    for (int i = 0; i < 8; ++i) input.PressEditKey(EditKey::Backspace);
+    input.TypeText("Sir");
+    input.TypeText(" Quil");
+    input.PressEditKey(EditKey::Backspace);
+    input.TypeText("ll");
+    input.PressEditKey(EditKey::Enter);
+    input.TypeText("after the end");
+    f.Frames(1);
+    EXPECT_EQ(f.ended, (Strings{"Sir Quill"}));
+    EXPECT_EQ(f.field.text, "Sir Quill");
+}
+
 TEST(InputField, CharacterLimitCountsCharactersNotBytes) {
     NameField f;
     f.field.characterLimit = 3;
