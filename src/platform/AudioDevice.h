@@ -9,6 +9,8 @@ public:
     virtual ~AudioDevice() = default;
     /// Takes `frames` samples; must return at once (never waits for the hardware).
     virtual void Submit(const float* mono, int frames) = 0;
+    /// False for a device that throws the sound away: the mixer then only moves time on and submits silence.
+    virtual bool Heard() const { return true; }
 };
 
 }  // namespace qb

@@ -27,14 +27,27 @@ void AudioMixer::Render(float* out, int frames) {
     framesRendered_ += frames;
 }
 
+void AudioMixer::Skip(int frames) {
+    if (frames <= 0) return;
+    music_.Skip(frames);
+    effects_.Skip(frames);
+    framesRendered_ += frames;
+}
+
 void AudioMixer::Advance(double seconds, AudioDevice& device) {
     carryFrames_ += std::max(seconds, 0.0) * AudioClip::kSampleRate;
     auto due = static_cast<std::int64_t>(std::floor(carryFrames_ + kCarrySnapFrames));
     carryFrames_ -= static_cast<double>(due);
     if (std::abs(carryFrames_) < kCarrySnapFrames) carryFrames_ = 0.0;
+    const bool heard = device.Heard();
     while (due > 0) {
         const int frames = static_cast<int>(std::min<std::int64_t>(due, kBlockFrames));
-        Render(block_.data(), frames);
+        if (heard) {
+            Render(block_.data(), frames);
+        } else {
+            Skip(frames);
+            std::fill_n(block_.begin(), frames, 0.0f);
+        }
         device.Submit(block_.data(), frames);
         due -= frames;
     }

@@ -27,10 +27,13 @@ public:
 
     /// Writes (not adds) `frames` samples of both players, limited into [-1, 1], and moves time on.
     void Render(float* out, int frames);
+    /// Moves both players on by `frames` without making a sound.
+    void Skip(int frames);
     /// Renders the frames for `seconds` of game time and submits them to `device`. Fractions of a
     /// frame carry over to the next call, so steady steps give exactly kSampleRate frames a second.
+    /// A device that is not heard gets silence, and no clip is made for it.
     void Advance(double seconds, AudioDevice& device);
-    /// Frames rendered since creation.
+    /// Frames rendered or skipped since creation.
     std::int64_t framesRendered() const { return framesRendered_; }
 
     /// The limiter's curve: identity below kLimiterKnee, never reaching beyond ±1.

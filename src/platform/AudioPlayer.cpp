@@ -59,6 +59,14 @@ std::vector<std::string> AudioPlayer::TakeOneShotLog() {
 }
 
 void AudioPlayer::Render(float* out, int frames) {
+    Advance(out, frames);
+}
+
+void AudioPlayer::Skip(int frames) {
+    Advance(nullptr, frames);
+}
+
+void AudioPlayer::Advance(float* out, int frames) {
     if (frames <= 0) return;
     if (!playing_ && oneShots_.empty() && fading_.empty()) {
         currentGain_ = volume_;  // nothing sounds, so the new volume can apply at once
@@ -76,29 +84,39 @@ void AudioPlayer::Render(float* out, int frames) {
 
     if (playing_) {
         main_.loop = loop_;
-        if (!RenderVoice(main_, out, frames)) playing_ = false;
+        if (!AdvanceVoice(main_, out, frames)) playing_ = false;
     }
-    const auto finished = [&](Voice& voice) { return !RenderVoice(voice, out, frames); };
+    const auto finished = [&](Voice& voice) { return !AdvanceVoice(voice, out, frames); };
     std::erase_if(oneShots_, finished);
     std::erase_if(fading_, finished);
 }
 
-bool AudioPlayer::RenderVoice(Voice& voice, float* out, int frames) {
-    const std::vector<float>& samples = voice.clip->samples();
-    const double length = static_cast<double>(samples.size());
+bool AudioPlayer::AdvanceVoice(Voice& voice, float* out, int frames) {
+    const AudioClip& clip = *voice.clip;
+    if (out && !clip.ready()) {
+        clip.Want();
+        // Still being made: the voice waits at its start; a fading one was never heard and just goes.
+        if (!clip.ready()) return voice.fadeFramesLeft < 0;
+    }
+    const std::span<const std::int16_t> samples = clip.samples();
+    const int count = clip.frames();
+    const auto length = static_cast<double>(count);
     for (int i = 0; i < frames; ++i) {
         float fade = 1.0f;
         if (voice.fadeFramesLeft >= 0) {
             if (voice.fadeFramesLeft == 0) return false;
             fade = static_cast<float>(voice.fadeFramesLeft--) / kStopFadeFrames;
         }
-        // Linear interpolation between neighbours; a looping clip's last sample leads into its first.
-        const auto index = static_cast<size_t>(voice.position);
-        const float fraction = static_cast<float>(voice.position - static_cast<double>(index));
-        const float next = index + 1 < samples.size() ? samples[index + 1] : (voice.loop ? samples[0] : 0.0f);
-        const float sample = samples[index] + fraction * (next - samples[index]);
-        out[i] += gainCurve_[static_cast<size_t>(i)] * voice.gain * fade * sample;
-
+        if (out) {
+            // Linear interpolation between neighbours; a looping clip's last sample leads into its first.
+            const auto index = static_cast<int>(voice.position);
+            const float fraction = static_cast<float>(voice.position - static_cast<double>(index));
+            const auto at = [&](int frame) { return AudioClip::ToUnit(samples[static_cast<size_t>(frame)]); };
+            const float here = at(index);
+            const float next = index + 1 < count ? at(index + 1) : (voice.loop ? at(0) : 0.0f);
+            out[i] +=
+                gainCurve_[static_cast<size_t>(i)] * voice.gain * fade * (here + fraction * (next - here));
+        }
         voice.position += pitch_;
         if (voice.position >= length) {
             if (!voice.loop) return false;

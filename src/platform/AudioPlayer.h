@@ -9,7 +9,9 @@
 namespace qb {
 
 /// Plays clips it does not own: every clip handed to it must outlive its use by the player.
-/// Time moves only in Render, so a player is driven by whoever pulls audio from it (the mixer).
+/// Time moves only in Render and Skip, so a player is driven by whoever pulls audio from it (the mixer).
+/// A clip is made when it is first rendered; one left to a helper thread holds its voice at its
+/// start until the helper has made it.
 class AudioPlayer {
 public:
     static constexpr float kMinPitch = 0.1f;
@@ -56,6 +58,8 @@ public:
 
     /// Adds `frames` samples of this player's sound to `out` and moves its time forward.
     void Render(float* out, int frames);
+    /// Moves time forward exactly as Render would, without making or mixing any sound.
+    void Skip(int frames);
 
 private:
     struct Voice {
@@ -66,8 +70,11 @@ private:
         int fadeFramesLeft = -1;  // counting down to silence; -1 while not fading
     };
 
-    // Mixes one voice over gainCurve_; false once it has finished.
-    bool RenderVoice(Voice& voice, float* out, int frames);
+    // Render into `out`, or Skip when it is null.
+    void Advance(float* out, int frames);
+    // Mixes one voice over gainCurve_ into `out` (only moves it on when `out` is null); false once it
+    // has finished.
+    bool AdvanceVoice(Voice& voice, float* out, int frames);
     void ReleaseMainVoice();
     void FadeOut(Voice voice);
 

@@ -1,4 +1,4 @@
-// Makes every sound the game plays, at start-up: the game ships no audio files.
+// Makes every sound the game plays: the game ships no audio files.
 #include "platform/ClipSynth.h"
 
 #include <algorithm>
@@ -227,34 +227,32 @@ std::vector<EffectRecipe> EffectRecipes() {
     };
 }
 
-AudioClip SynthesizeEffect(const EffectRecipe& recipe) {
+int EffectFrames(const EffectRecipe& recipe) {
     float seconds = 0.0f;
     for (const EffectPart& part : recipe.parts)
         seconds = std::max(seconds, part.atSeconds + part.tone.seconds);
-    std::vector<float> samples(static_cast<size_t>(std::lround(seconds * AudioClip::kSampleRate)), 0.0f);
+    return static_cast<int>(std::lround(seconds * AudioClip::kSampleRate));
+}
+
+std::vector<float> SynthesizeEffect(const EffectRecipe& recipe) {
+    std::vector<float> samples(static_cast<size_t>(EffectFrames(recipe)), 0.0f);
     for (const EffectPart& part : recipe.parts) {
         part.tone.MixInto(samples, static_cast<int>(std::lround(part.atSeconds * AudioClip::kSampleRate)));
     }
     ScaleToPeak(samples, ClipSynth::kEffectPeak);
-    return AudioClip(std::string(recipe.name), std::move(samples));
+    return samples;
 }
 
 }  // namespace
 
-SynthesizedClips ClipSynth::SynthesizeAll() {
-    return SynthesizedClips{.effects = SynthesizeEffects(), .music = SynthesizeMusic()};
-}
-
-std::vector<AudioClip> ClipSynth::SynthesizeEffects() {
-    std::vector<AudioClip> clips;
-    for (const EffectRecipe& recipe : EffectRecipes()) clips.push_back(SynthesizeEffect(recipe));
-    return clips;
-}
-
-std::vector<AudioClip> ClipSynth::SynthesizeMusic() {
-    std::vector<AudioClip> clips;
-    clips.push_back(TuneBook::Hearthwel().Render(kMusicPeak));
-    clips.push_back(TuneBook::Zindle().Render(kMusicPeak));
+SynthesizedClips ClipSynth::Clips() {
+    SynthesizedClips clips;
+    for (const EffectRecipe& recipe : EffectRecipes()) {
+        clips.effects.emplace_back(std::string(recipe.name), EffectFrames(recipe),
+                                   [recipe] { return AudioClip::ToStored(SynthesizeEffect(recipe)); });
+    }
+    clips.music.push_back(TuneBook::Hearthwel().Clip(kMusicPeak));
+    clips.music.push_back(TuneBook::Zindle().Clip(kMusicPeak));
     return clips;
 }
 

@@ -1,4 +1,4 @@
-// Makes every sound the game plays, at start-up: the game ships no audio files.
+// Makes every sound the game plays: the game ships no audio files.
 #pragma once
 
 #include <vector>
@@ -18,9 +18,8 @@ public:
     static constexpr float kEffectPeak = 0.8f;
     static constexpr float kMusicPeak = 0.7f;
 
-    static SynthesizedClips SynthesizeAll();
-    static std::vector<AudioClip> SynthesizeEffects();
-    static std::vector<AudioClip> SynthesizeMusic();
+    /// Every clip, each synthesized when it is first wanted.
+    static SynthesizedClips Clips();
 };
 
 }  // namespace qb

@@ -129,8 +129,14 @@ int ToFrames(float seconds) {
 }  // namespace
 
 void Tone::MixInto(std::vector<float>& buffer, int startFrame) const {
-    const int frames = std::min(ToFrames(seconds), static_cast<int>(buffer.size()) - startFrame);
-    if (frames <= 1 || startFrame < 0) return;
+    MixInto(buffer, 0, startFrame, static_cast<int>(buffer.size()));
+}
+
+void Tone::MixInto(std::span<float> window, int windowStart, int startFrame, int bufferFrames) const {
+    const int frames = std::min(ToFrames(seconds), bufferFrames - startFrame);
+    const int windowEnd = windowStart + static_cast<int>(window.size());
+    if (frames <= 1 || startFrame < 0 || startFrame + frames <= windowStart || startFrame >= windowEnd)
+        return;
     // Short tones squeeze their ramps so both still fit.
     int attackFrames = std::max(1, ToFrames(attackSeconds));
     int releaseFrames = std::max(1, ToFrames(releaseSeconds));
@@ -153,8 +159,10 @@ void Tone::MixInto(std::vector<float>& buffer, int startFrame) const {
     double hz = startHz;
     double phase = 0.0;
     double decay = 1.0;  // the decay's progress at the start of the block
-    float* out = buffer.data() + startFrame;
-    for (int start = 0; start < frames; start += kBlockFrames) {
+    // The tone's frame f lands at window[f - firstInWindow]; only frames inside the window are written.
+    const int firstInWindow = windowStart - startFrame;
+    const int pastWindow = windowEnd - startFrame;
+    for (int start = 0; start < std::min(frames, pastWindow); start += kBlockFrames) {
         const int count = std::min(kBlockFrames, frames - start);
         if (wave == Waveform::Noise) {
             noise.Fill(hz, samples, count);
@@ -175,12 +183,13 @@ void Tone::MixInto(std::vector<float>& buffer, int startFrame) const {
         const int decayFrames = std::clamp(start + count - attackFrames, 0, count);
         const double decayEnd = decay * std::pow(decayPerFrame, decayFrames);
         const float decayStep = static_cast<float>((decayEnd - decay) / count);
-        for (int i = 0; i < count; ++i) {
+        for (int i = std::max(firstInWindow - start, 0); i < std::min(count, pastWindow - start); ++i) {
             const int frame = start + i;
             const float attack = std::min(1.0f, static_cast<float>(frame) * attackStep);
             const float release = std::min(1.0f, static_cast<float>(frames - 1 - frame) * releaseStep);
             const float decayed = static_cast<float>(decay) + decayStep * static_cast<float>(i);
-            out[frame] += level * attack * release * (sustain + (1.0f - sustain) * decayed) * samples[i];
+            window[static_cast<std::size_t>(frame - firstInWindow)] +=
+                level * attack * release * (sustain + (1.0f - sustain) * decayed) * samples[i];
         }
         decay = decayEnd;
         hz *= glidePerBlock;

@@ -34,6 +34,9 @@ struct Tone {
 
     /// Adds the tone to `buffer` from `startFrame` on; what would fall past the end is left out.
     void MixInto(std::vector<float>& buffer, int startFrame) const;
+    /// The same for a buffer of `bufferFrames` frames of which only `window`, from frame `windowStart`
+    /// on, is at hand: the tone sounds exactly as it would in the whole buffer.
+    void MixInto(std::span<float> window, int windowStart, int startFrame, int bufferFrames) const;
 };
 
 /// Scales `samples` so that the loudest one reaches `peak`; silence stays silent.

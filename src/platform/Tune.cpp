@@ -12,6 +12,8 @@ namespace qb {
 namespace {
 
 constexpr int kMidiA4 = 69;
+// A tune clip is mixed this many frames at a time.
+constexpr int kClipWindowFrames = 4 * AudioClip::kSampleRate;
 constexpr double kHzA4 = 440.0;
 constexpr int kSemitonesPerOctave = 12;
 constexpr int kMidiOctaveOffset = 1;  // MIDI 0 is C-1
@@ -93,9 +95,13 @@ float Track::PatternBeats() const {
     return total;
 }
 
-AudioClip Tune::Render(float peak) const {
+int Tune::Frames() const {
+    return static_cast<int>(std::lround(Seconds() * AudioClip::kSampleRate));
+}
+
+void Tune::Mix(std::span<float> window, int from) const {
     const double secondsPerBeat = 60.0 / bpm;
-    std::vector<float> samples(static_cast<size_t>(std::lround(Seconds() * AudioClip::kSampleRate)), 0.0f);
+    const int frames = Frames();
     for (const Track& track : tracks) {
         if (track.PatternBeats() <= 0.0f) continue;
         std::uint32_t played = 0;
@@ -105,14 +111,49 @@ AudioClip Tune::Render(float peak) const {
             if (note.midi != Note::kRest) {
                 const double seconds = std::min<double>(note.beats, beats - beat) * secondsPerBeat;
                 const Tone tone = NoteTone(track.instrument, note, seconds, ++played);
-                tone.MixInto(samples,
-                             static_cast<int>(std::lround(beat * secondsPerBeat * AudioClip::kSampleRate)));
+                const int start =
+                    static_cast<int>(std::lround(beat * secondsPerBeat * AudioClip::kSampleRate));
+                tone.MixInto(window, from, start, frames);
             }
             beat += note.beats;
         }
     }
+}
+
+std::vector<float> Tune::Render(float peak) const {
+    std::vector<float> samples(static_cast<size_t>(Frames()), 0.0f);
+    Mix(samples, 0);
     ScaleToPeak(samples, peak);
-    return AudioClip(name, std::move(samples));
+    return samples;
+}
+
+AudioClip Tune::Clip(float peak) const {
+    return AudioClip(name, Frames(), [tune = *this, peak] {
+        const int frames = tune.Frames();
+        std::vector<float> window(static_cast<size_t>(std::min(frames, kClipWindowFrames)));
+        // Each window of the mix in turn: once to find the loudest sample, once to store them scaled.
+        const auto eachWindow = [&](auto&& use) {
+            for (int from = 0; from < frames; from += kClipWindowFrames) {
+                const std::span<float> part(window.data(),
+                                            static_cast<size_t>(std::min(kClipWindowFrames, frames - from)));
+                std::fill(part.begin(), part.end(), 0.0f);
+                tune.Mix(part, from);
+                use(part, from);
+            }
+        };
+        float loudest = 0.0f;
+        eachWindow([&](std::span<float> part, int) {
+            for (float sample : part) loudest = std::max(loudest, std::abs(sample));
+        });
+        // As ScaleToPeak scales: silence stays silent.
+        const float scale = loudest > 0.0f ? peak / loudest : 1.0f;
+        std::vector<std::int16_t> stored(static_cast<size_t>(frames));
+        eachWindow([&](std::span<float> part, int from) {
+            for (size_t i = 0; i < part.size(); ++i)
+                stored[static_cast<size_t>(from) + i] = AudioClip::ToStored(part[i] * scale);
+        });
+        return stored;
+    });
 }
 
 }  // namespace qb

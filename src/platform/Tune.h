@@ -1,6 +1,7 @@
 // A looping piece of music written as note tracks, and the renderer that turns it into a clip.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,9 +48,16 @@ struct Tune {
     std::vector<Track> tracks;
 
     double Seconds() const { return beats * 60.0 / bpm; }
-    /// The whole loop as a clip whose loudest sample is at `peak`. Every note fades out inside its
-    /// slot, so the end leads back into the start without a jump.
-    AudioClip Render(float peak) const;
+    /// The loop's length in samples.
+    int Frames() const;
+    /// Adds the loop's samples from frame `from` on into `window`, as they come (before any scaling).
+    void Mix(std::span<float> window, int from) const;
+    /// The whole loop, its loudest sample at `peak`. Every note fades out inside its slot, so the end
+    /// leads back into the start without a jump.
+    std::vector<float> Render(float peak) const;
+    /// The loop as a clip named after the tune, rendered as Render does when it is first wanted, a
+    /// few seconds at a time so that it never holds more than its stored samples and one window.
+    AudioClip Clip(float peak) const;
 };
 
 }  // namespace qb

@@ -76,8 +76,25 @@ TEST(Mixer, LongStepsArriveInBlocksAndMoveBothPlayers) {
     EXPECT_EQ(device.submissions, (kRate + AudioMixer::kBlockFrames - 1) / AudioMixer::kBlockFrames);
     EXPECT_NEAR(mixer.music().Position(), 1.0, 1e-9);
     EXPECT_EQ(mixer.effects().OneShotCount(), 0);
-    EXPECT_FLOAT_EQ(device.samples[0], 0.2f + 0.3f);  // below the knee the mix is untouched
-    EXPECT_FLOAT_EQ(device.samples[kRate / 2], 0.2f);
+    // Below the knee the mix is untouched, to the clips' stored precision.
+    EXPECT_NEAR(device.samples[0], 0.2f + 0.3f, AudioClip::kSampleStep);
+    EXPECT_NEAR(device.samples[kRate / 2], 0.2f, AudioClip::kSampleStep);
+}
+
+TEST(Mixer, ADeviceNobodyHearsMakesNoClipButTimeRuns) {
+    AudioMixer mixer;
+    SilentAudioDevice device;
+    int made = 0;
+    const AudioClip tune("Tune", 10 * kRate, [&made] {
+        ++made;
+        return AudioClip::ToStored(std::vector<float>(10 * kRate, 0.2f));
+    });
+    mixer.music().SetClip(&tune);
+    mixer.music().Play();
+    mixer.Advance(2.0, device);
+    EXPECT_EQ(made, 0);
+    EXPECT_NEAR(mixer.music().Position(), 2.0, 1e-9);
+    EXPECT_EQ(device.framesSubmitted(), 2 * kRate);
 }
 
 TEST(Mixer, LoudMixesBendBelowFullScale) {

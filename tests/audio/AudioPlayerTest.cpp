@@ -56,7 +56,7 @@ TEST_F(MusicPlayer, MutedMusicKeepsAdvancingAndUnmutingResumesWhereItIs) {
     const std::vector<float> resumed = Render(player, kRate / 8);
     // Past the fade-in the output is the clip at 0.75 s on, not its beginning.
     const int frame = kRampFrames + 10;
-    EXPECT_NEAR(resumed[frame], ramp.samples()[static_cast<size_t>(3 * kRate / 4 + frame)], 1e-6);
+    EXPECT_NEAR(resumed[frame], ramp.Sample(3 * kRate / 4 + frame), 1e-6);
 }
 
 TEST_F(MusicPlayer, VolumeChangesGlideInsteadOfJumping) {
@@ -76,7 +76,7 @@ TEST_F(MusicPlayer, LoopingClipWrapsAround) {
     const AudioClip shortRamp = Ramp(1000);
     Start(shortRamp);
     const std::vector<float> looped = Render(player, 2500);
-    for (int i : {0, 999, 1000, 1001, 2499}) EXPECT_EQ(looped[i], shortRamp.samples()[i % 1000]) << i;
+    for (int i : {0, 999, 1000, 1001, 2499}) EXPECT_EQ(looped[i], shortRamp.Sample(i % 1000)) << i;
     EXPECT_TRUE(player.IsPlaying());
     EXPECT_NEAR(player.Position(), 500.0 / kRate, 1e-9);
 }
@@ -87,7 +87,7 @@ TEST_F(MusicPlayer, ClipWithoutLoopStopsAtItsEnd) {
     const std::vector<float> once = Render(player, 2500);
     EXPECT_FALSE(player.IsPlaying());
     EXPECT_EQ(player.Position(), 0.0);
-    EXPECT_EQ(once[999], shortRamp.samples()[999]);
+    EXPECT_EQ(once[999], shortRamp.Sample(999));
     EXPECT_TRUE(std::all_of(once.begin() + 1000, once.end(), [](float s) { return s == 0.0f; }));
 }
 
@@ -107,7 +107,7 @@ TEST_P(MusicPitch, PlaysThroughTheClipAtThePitchRate) {
     // Between samples the player reads the clip at the exact fractional position.
     const int frame = kRate / 2 + 3;
     const double clipFrame = frame * static_cast<double>(player.pitch());
-    EXPECT_NEAR(out[frame], clipFrame / longRamp.frames(), 1e-6);
+    EXPECT_NEAR(out[frame], clipFrame / longRamp.frames(), AudioClip::kSampleStep);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, MusicPitch,
@@ -166,13 +166,63 @@ TEST(EffectsPlayer, OneShotsOverlapAndEndByThemselves) {
 
 TEST(EffectsPlayer, TooManyOneShotsFadeTheOldestOut) {
     AudioPlayer effects;
-    const AudioClip tap = Constant("Button Tap", kRate, 0.01f);
+    constexpr float kLevel = 1.0f / 128;  // stored exactly
+    const AudioClip tap = Constant("Button Tap", kRate, kLevel);
     for (int i = 0; i < AudioPlayer::kMaxOneShots + 3; ++i) effects.PlayOneShot(tap);
     EXPECT_EQ(effects.OneShotCount(), AudioPlayer::kMaxOneShots);
     const std::vector<float> out = Render(effects, kFadeFrames + 1);
-    EXPECT_NEAR(out.front(), 0.01f * (AudioPlayer::kMaxOneShots + 3), 1e-4);
-    EXPECT_NEAR(out.back(), 0.01f * AudioPlayer::kMaxOneShots, 1e-4);
+    EXPECT_NEAR(out.front(), kLevel * (AudioPlayer::kMaxOneShots + 3), 1e-4);
+    EXPECT_NEAR(out.back(), kLevel * AudioPlayer::kMaxOneShots, 1e-4);
     EXPECT_EQ(effects.TakeOneShotLog().size(), static_cast<size_t>(AudioPlayer::kMaxOneShots + 3));
+}
+
+// A clip that counts how often it is synthesized.
+struct CountedClip {
+    int made = 0;
+    AudioClip clip{"Counted", 1000, [this] {
+                       ++made;
+                       return AudioClip::ToStored(std::vector<float>(1000, 0.5f));
+                   }};
+};
+
+TEST(ClipOnDemand, IsMadeWhenFirstHeardAndNeverWhenOnlySkipped) {
+    CountedClip counted;
+    AudioPlayer player;
+    player.SetClip(&counted.clip);
+    player.SetLoop(true);
+    player.Play();
+    player.Skip(600);
+    EXPECT_EQ(counted.made, 0);
+    EXPECT_NEAR(player.Position(), 600.0 / kRate, 1e-9);
+
+    const std::vector<float> out = Render(player, 600);  // on across the loop's end
+    EXPECT_EQ(counted.made, 1);
+    EXPECT_EQ(out[kRampFrames], 0.5f);
+    EXPECT_NEAR(player.Position(), 200.0 / kRate, 1e-9);
+    Render(player, 100);
+    EXPECT_EQ(counted.made, 1);
+}
+
+TEST(ClipOnDemand, LeftToAHelperItHoldsItsVoiceAtTheStartUntilMade) {
+    CountedClip counted;
+    int asked = 0;
+    counted.clip.HandTo([&asked] { ++asked; });
+    AudioPlayer effects;
+    effects.PlayOneShot(counted.clip);
+    const std::vector<float> waiting = Render(effects, 300);
+    Render(effects, 300);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(counted.made, 0);
+    EXPECT_TRUE(std::all_of(waiting.begin(), waiting.end(), [](float s) { return s == 0.0f; }));
+    EXPECT_EQ(effects.OneShotCount(), 1);
+
+    counted.clip.Make();  // as the helper thread would
+    const std::vector<float> heard = Render(effects, 1200);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(heard[0], 0.5f);
+    EXPECT_EQ(heard[999], 0.5f);  // the whole clip, from its start
+    EXPECT_EQ(heard[1000], 0.0f);
+    EXPECT_EQ(effects.OneShotCount(), 0);
 }
 
 }  // namespace

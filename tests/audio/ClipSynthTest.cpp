@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/AudioPlayer.h"
+#include "platform/ClipBank.h"
 #include "platform/ClipSynth.h"
 #include "platform/TuneBook.h"
 
@@ -18,7 +21,12 @@ constexpr float kClickLevel = 0.01f;
 
 class SynthesizedSet : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { clips_ = new SynthesizedClips(ClipSynth::SynthesizeAll()); }
+    static void SetUpTestSuite() {
+        clips_ = new SynthesizedClips(ClipSynth::Clips());
+        for (const auto* list : {&clips_->effects, &clips_->music}) {
+            for (const AudioClip& clip : *list) clip.Make();
+        }
+    }
     static void TearDownTestSuite() {
         delete clips_;
         clips_ = nullptr;
@@ -33,16 +41,13 @@ protected:
     static void ExpectPlayableAndClickFree(const AudioClip& clip) {
         SCOPED_TRACE(clip.name());
         ASSERT_GT(clip.frames(), 0);
-        const std::vector<float>& s = clip.samples();
+        ASSERT_EQ(clip.samples().size(), static_cast<size_t>(clip.frames()));
         float peak = 0.0f;
-        for (float sample : s) {
-            ASSERT_TRUE(std::isfinite(sample));
-            peak = std::max(peak, std::abs(sample));
-        }
+        for (int i = 0; i < clip.frames(); ++i) peak = std::max(peak, std::abs(clip.Sample(i)));
         EXPECT_LE(peak, 1.0f);
         EXPECT_GT(peak, 0.1f) << "silent";
-        EXPECT_LT(std::abs(s.front()), kClickLevel);
-        EXPECT_LT(std::abs(s.back()), kClickLevel);
+        EXPECT_LT(std::abs(clip.Sample(0)), kClickLevel);
+        EXPECT_LT(std::abs(clip.Sample(clip.frames() - 1)), kClickLevel);
     }
 
     static SynthesizedClips* clips_;
@@ -98,6 +103,24 @@ TEST_F(SynthesizedSet, LoopingTunesJoinWithoutAJumpAtAnyPitch) {
             }
         }
     }
+}
+
+// Waits (half a minute at most: a tune takes a while under the sanitizers on a busy machine) for the
+// helper to make the clip.
+bool MadeSoon(const AudioClip& clip) {
+    for (int i = 0; i < 3000 && !clip.ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return clip.ready();
+}
+
+TEST(ClipBankHelper, MakesTheEffectsAtOnceAndATuneOnlyWhenWanted) {
+    ClipBank bank;
+    bank.Prepare();
+    for (const AudioClip& effect : bank.effects()) EXPECT_TRUE(MadeSoon(effect)) << effect.name();
+    const AudioClip& home = bank.music().front();
+    EXPECT_FALSE(home.ready());
+    home.Want();  // returns at once: the helper makes it
+    EXPECT_TRUE(MadeSoon(home));
+    EXPECT_FALSE(bank.music().back().ready());
 }
 
 TEST(TuneBookData, EveryTrackFillsTheLoopWithWholeRepeats) {

@@ -123,10 +123,9 @@ TEST(TuneRender, RepeatsShortTracksAndKeepsRestsSilent) {
                     .bpm = 60.0f,
                     .beats = 4.0f,
                     .tracks = {{pluck, ParseNotes("A4:1 -:3")}, {tick, ParseNotes("x:1")}}};
-    const AudioClip clip = tune.Render(0.5f);
-    EXPECT_EQ(clip.name(), "Test");
-    ASSERT_EQ(clip.frames(), 4 * kRate);
-    const std::vector<float>& s = clip.samples();
+    const std::vector<float> s = tune.Render(0.5f);
+    EXPECT_EQ(tune.Frames(), 4 * kRate);
+    ASSERT_EQ(s.size(), static_cast<size_t>(4 * kRate));
     EXPECT_NEAR(Peak(s, 0, s.size()), 0.5f, 1e-6f);
     for (int beat = 0; beat < 4; ++beat) {
         const size_t start = static_cast<size_t>(beat * kRate);
@@ -138,6 +137,24 @@ TEST(TuneRender, RepeatsShortTracksAndKeepsRestsSilent) {
     // After the tick, the first beat holds the melody's A4.
     EXPECT_GT(Peak(s, kRate / 5, kRate / 2), 0.1f);
     EXPECT_NEAR(UpwardZeroCrossings(s, kRate / 5, kRate), 440 * 0.8, 2);
+}
+
+TEST(TuneRender, AClipMadeAFewSecondsAtATimeIsTheWholeRenderStored) {
+    // Ten seconds at 60 BPM, so the clip is mixed in three windows; notes and noise cross their edges.
+    const Instrument pad{.tone = {.wave = Waveform::Warm, .decaySeconds = 2.0f, .sustain = 0.6f}};
+    const Instrument hat{.tone = {.wave = Waveform::Noise, .startHz = 6000.0f, .endHz = 3000.0f},
+                         .maxSeconds = 0.3f};
+    const Tune tune{.name = "Edges",
+                    .bpm = 60.0f,
+                    .beats = 10.0f,
+                    .tracks = {{pad, ParseNotes("C4:3.5 E4:1 G4:3 -:.5 C5:2")}, {hat, ParseNotes("x:.75 x:.25")}}};
+    const AudioClip clip = tune.Clip(0.7f);
+    EXPECT_EQ(clip.name(), "Edges");
+    ASSERT_EQ(clip.frames(), tune.Frames());
+    clip.Make();
+    const std::vector<std::int16_t> whole = AudioClip::ToStored(tune.Render(0.7f));
+    ASSERT_EQ(clip.samples().size(), whole.size());
+    EXPECT_TRUE(std::equal(whole.begin(), whole.end(), clip.samples().begin()));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace qb {
 class SilentAudioDevice final : public AudioDevice {
 public:
     void Submit(const float* mono, int frames) override;
+    bool Heard() const override { return false; }
     /// Frames received since creation.
     std::int64_t framesSubmitted() const { return framesSubmitted_; }
 
