@@ -1,11 +1,16 @@
 #include "app/App.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
 #include <thread>
 
 #include <unistd.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/driver/ScriptDriver.h"
 #include "platform/AudioMixer.h"
@@ -34,6 +39,16 @@ constexpr const char* kLogFileName = "quillby.log";
 // A frame that took longer than this (a stall, a dragged window) counts as this long, so the
 // game slows down rather than jumping ahead.
 constexpr float kLongestFrameSeconds = 0.1f;
+// Helper threads painting the first screen's art in the window; more would add memory faster than speed.
+constexpr int kMostPainters = 3;
+// Helper threads painting the other screens' art, at the lowest priority.
+constexpr int kBackgroundPainters = 2;
+// Blocks from this size up get memory of their own, returned when they are freed.
+constexpr int kOwnMappingBytes = 128 * 1024;
+#ifdef QB_SINGLE_THREADED
+// With no painters, a frame paints art ahead itself until this long after it began.
+constexpr std::chrono::milliseconds kPaintAheadWithin{16};
+#endif
 
 }  // namespace
 
@@ -128,9 +143,12 @@ void App::Frame(float seconds, Renderer* renderer) {
 }
 
 void App::Draw(Renderer& renderer) {
+    DrawList interface;
+    session_->ui().FillDrawList(interface);
     DrawList list;
-    WorldDrawer(sprites_).Fill(session_->scene(), list);
-    session_->ui().FillDrawList(list);
+    // The world under an opaque screen (the title's) is neither painted nor drawn.
+    if (!interface.DropHidden(sprites_)) WorldDrawer(sprites_).Fill(session_->scene(), list);
+    list.Append(interface);
     renderer.Draw(list);
 }
 
@@ -208,6 +226,20 @@ int App::RunHeadless() {
     return status;
 }
 
+void App::PaintFirstScreenAhead() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    const int painters = std::clamp(static_cast<int>(cores) - 1, 1, kMostPainters);
+    sprites_.StartPainters(
+        {.painters = painters, .backgroundPainters = kBackgroundPainters, .bleedForScaling = true});
+    sprites_.PaintSoon(session_->ui().ShownSprites());
+}
+
+void App::PaintTheRestAhead() {
+    // The world as it stands (under the title, drawn once it is passed), then every other sprite.
+    sprites_.PaintLater(WorldDrawer::LiveSprites(session_->scene()));
+    sprites_.PaintEverything();
+}
+
 void App::OpenLogFile() {
     // With no terminal to read them, diagnostics go to a file beside the save (in the default save
     // folder when the save is only in memory).
@@ -251,15 +283,23 @@ bool App::OpenWindowed(StoreOpener openStore) {
 }
 
 bool App::OpenWindow() {
+#ifdef __GLIBC__
+    // Painted images and their coverage masks are big and short-lived, mostly on the painters' threads;
+    // glibc would keep such blocks for reuse, so the window would grow with every sprite painted.
+    // A fixed threshold maps them apart and gives them back at once.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
     clock_ = std::make_unique<SystemClock>();
+    StartSession();
+    PaintFirstScreenAhead();
+    // Opening the window and its renderer takes a while; the helpers paint the first screen meanwhile.
     window_ = SdlWindow::Open(sprites_);
     if (!window_) {
         Log::Error("no window could be opened; try --headless");
         return false;
     }
-    audioDevice_ = std::make_unique<SdlAudioDevice>();
-    clips_.Prepare();
-    StartSession();
+    // Opening the sound card can take a while too: the first frame is shown before, in silence.
+    audioDevice_ = std::make_unique<SilentAudioDevice>();
     return true;
 }
 
@@ -269,10 +309,22 @@ bool App::WindowFrame(float seconds) {
     const bool closing = window_->closeRequested() || session_->services().quitRequested ||
                          (options_.quitAfterFrames && framesRun_ >= *options_.quitAfterFrames);
     if (closing) {
+        Log::Info(frameTimes_.Summary());
         EndSession();
         return false;
     }
+    const auto start = std::chrono::steady_clock::now();
     Frame(std::min(seconds, kLongestFrameSeconds), &window_->renderer());
+    frameTimes_.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    if (framesRun_ == 1) {
+        // The first frame is shown: now the sound card, the clips made by a helper and the rest of the art.
+        audioDevice_ = std::make_unique<SdlAudioDevice>();
+        clips_.Prepare();
+        PaintTheRestAhead();
+    }
+#ifdef QB_SINGLE_THREADED
+    sprites_.PaintQueued(start + kPaintAheadWithin);
+#endif
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "app/GameSession.h"
 #include "app/LaunchOptions.h"
 #include "platform/ClipBank.h"
+#include "platform/FrameTimes.h"
 #include "platform/KeyValueStore.h"
 #include "platform/ScreenCapture.h"
 #include "platform/SpriteLibrary.h"
@@ -92,6 +93,10 @@ private:
     /// One frame: update, sound, drawing (when there is a renderer), end of frame.
     void Frame(float seconds, Renderer* renderer);
     void Draw(Renderer& renderer);
+    /// Starts the helpers painting the art the first frame shows, as the window opens.
+    void PaintFirstScreenAhead();
+    /// Once the first frame is shown: the art of the world and of every other screen, in the background.
+    void PaintTheRestAhead();
     int RunHeadless();
     int RunWindow();
 
@@ -117,6 +122,7 @@ private:
     std::uint64_t seed_ = 1;
     int launches_ = 0;
     long framesRun_ = 0;
+    FrameTimes frameTimes_;  ///< the window's
 };
 
 }  // namespace qb

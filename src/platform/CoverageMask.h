@@ -38,18 +38,27 @@ public:
     void Unite(const CoverageMask& other);
     /// Keeps only what `other` also covers (coverage multiplied).
     void Intersect(const CoverageMask& other);
-    /// Removes what `other` covers (coverage times one minus the other's).
-    void Subtract(const CoverageMask& other);
+    /// Removes what `other`, moved by whole pixels, covers (coverage times one minus the other's).
+    void Subtract(const CoverageMask& other, int dx = 0, int dy = 0);
+    /// Moves the mask by whole pixels.
+    void Move(int dx, int dy);
     /// The same mask moved by whole pixels.
     CoverageMask Shifted(int dx, int dy) const;
     /// kBlurPasses box blurs of `radius` (close to a Gaussian), the area grown by as many radii to hold the
     /// spread.
     CoverageMask Blurred(int radius) const;
+    /// The same, in place: a mask blurred this way never needs two copies of itself beside the blur.
+    void Blur(int radius);
 
 private:
-    /// Applies `combine(mine, theirs)` to each of this mask's values where the other mask overlaps.
+    /// Applies `combine(mine, theirs)` to each of this mask's values where the other mask, moved by
+    /// (dx, dy), overlaps.
     template <class Combine>
-    void CombineOverlap(const CoverageMask& other, Combine combine);
+    void CombineOverlap(const CoverageMask& other, int dx, int dy, Combine combine);
+    /// A copy over the area grown by `margin` on every side.
+    CoverageMask Padded(int margin) const;
+    /// The box blur passes over the mask as it stands, in place.
+    void BoxBlurPasses(int radius);
 
     PixelRect area_;
     std::vector<float> values_;

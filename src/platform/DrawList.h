@@ -11,6 +11,8 @@
 
 namespace qb {
 
+class SpriteLibrary;
+
 /// A sprite registered in the SpriteLibrary; 0 is no sprite.
 struct SpriteId {
     std::uint32_t value = 0;
@@ -65,8 +67,16 @@ public:
 
     void Add(const SpriteDraw& sprite) { commands_.push_back({DrawCommand::Kind::Sprite, sprite, {}}); }
     void Add(TextDraw text) { commands_.push_back({DrawCommand::Kind::Text, {}, std::move(text)}); }
+    /// Adds another list's commands after these.
+    void Append(const DrawList& other);
     void Clear() { commands_.clear(); }
     const std::vector<DrawCommand>& commands() const { return commands_; }
+
+    /// Drops every command hidden under a later opaque sprite that covers the whole screen, so it is
+    /// neither painted nor drawn; true when there is such a sprite.
+    bool DropHidden(const SpriteLibrary& sprites);
+    /// Whether the draw covers every reference pixel with an opaque, unturned sprite at full alpha.
+    static bool CoversScreen(const SpriteDraw& draw, const SpriteLibrary& sprites);
 
 private:
     std::vector<DrawCommand> commands_;

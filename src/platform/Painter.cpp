@@ -65,8 +65,8 @@ CoverageMask RasterizeAnalytic(const Shape& shape, const Affine2& m, float strok
     return mask;
 }
 
-CoverageMask ShiftedToNearestPixel(const CoverageMask& mask, Vec2 offset) {
-    return mask.Shifted(static_cast<int>(std::lround(offset.x)), static_cast<int>(std::lround(offset.y)));
+int NearestPixel(float offset) {
+    return static_cast<int>(std::lround(offset));
 }
 
 }  // namespace
@@ -144,20 +144,26 @@ void Painter::FillMask(const CoverageMask& mask, const Paint& paint) {
 }
 
 void Painter::DropShadow(const CoverageMask& coverage, Vec2 offset, int blurRadius, const Color& color) {
-    FillMask(ShiftedToNearestPixel(coverage, offset).Blurred(blurRadius), color);
+    Shadow(coverage, offset, blurRadius, color);
+}
+
+void Painter::Shadow(CoverageMask shadow, Vec2 offset, int blurRadius, const Color& color) {
+    shadow.Move(NearestPixel(offset.x), NearestPixel(offset.y));
+    shadow.Blur(blurRadius);
+    FillMask(shadow, color);
 }
 
 void Painter::DropShadow(const Shape& shape, Vec2 offset, int blurRadius, const Color& color) {
     // Shape parts just off the image still blur into it.
     const int reach = blurRadius * CoverageMask::kBlurPasses +
                       static_cast<int>(std::ceil(std::max(std::fabs(offset.x), std::fabs(offset.y))));
-    DropShadow(Rasterize(shape, 0.0f, reach), offset, blurRadius, color);
+    Shadow(Rasterize(shape, 0.0f, reach), offset, blurRadius, color);
 }
 
 void Painter::InnerHighlight(const CoverageMask& coverage, Vec2 offset, int blurRadius, const Paint& paint) {
     CoverageMask rim = coverage;
-    rim.Subtract(ShiftedToNearestPixel(coverage, offset));
-    rim = rim.Blurred(blurRadius);
+    rim.Subtract(coverage, NearestPixel(offset.x), NearestPixel(offset.y));
+    rim.Blur(blurRadius);
     rim.Intersect(coverage);
     FillMask(rim, paint);
 }

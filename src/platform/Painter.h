@@ -51,6 +51,8 @@ public:
 private:
     /// Coverage of the fill (strokeWidth 0) or stroke, limited to the image grown by `margin`.
     CoverageMask Rasterize(const Shape& shape, float strokeWidth, int margin) const;
+    /// DropShadow on a mask of its own, moved and blurred in place.
+    void Shadow(CoverageMask shadow, Vec2 offset, int blurRadius, const Color& color);
     PixelRect ImageArea() const { return {0, 0, target_.width(), target_.height()}; }
 
     PixelImage& target_;

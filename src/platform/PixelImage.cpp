@@ -86,6 +86,30 @@ PixelImage PixelImage::Copy(int x, int y, int w, int h) const {
     return out;
 }
 
+void PixelImage::BleedIntoClear() {
+    // Neighbours count by their alpha, which bleeding leaves alone, so working in place is exact.
+    for (int y = 0; y < height_; ++y) {
+        const int y0 = std::max(y - 1, 0), y1 = std::min(y + 1, height_ - 1);
+        for (int x = 0; x < width_; ++x) {
+            Pixel& p = pixels_[static_cast<std::size_t>(y) * width_ + x];
+            if (p.a != 0) continue;
+            const int x0 = std::max(x - 1, 0), x1 = std::min(x + 1, width_ - 1);
+            int r = 0, g = 0, b = 0, weight = 0;
+            for (int ny = y0; ny <= y1; ++ny) {
+                const Pixel* row = &pixels_[static_cast<std::size_t>(ny) * width_];
+                for (int nx = x0; nx <= x1; ++nx) {
+                    const Pixel& n = row[nx];
+                    r += n.r * n.a, g += n.g * n.a, b += n.b * n.a, weight += n.a;
+                }
+            }
+            if (weight > 0) {
+                p = {static_cast<std::uint8_t>(r / weight), static_cast<std::uint8_t>(g / weight),
+                     static_cast<std::uint8_t>(b / weight), 0};
+            }
+        }
+    }
+}
+
 std::uint32_t PixelImage::Hash() const {
     constexpr std::uint32_t kOffsetBasis = 2166136261u;
     constexpr std::uint32_t kPrime = 16777619u;

@@ -41,6 +41,9 @@ public:
     void DrawOver(const PixelImage& src, int x, int y);
     /// A copy of the w × h region whose top-left corner is (x, y); parts outside this image stay transparent.
     PixelImage Copy(int x, int y, int w, int h) const;
+    /// Gives each fully clear pixel the alpha-weighted colour of its neighbours, staying clear. Smooth
+    /// scaling blends edge pixels with their clear neighbours; this keeps dark fringes off the edges.
+    void BleedIntoClear();
 
     /// Raw bytes, r g b a per pixel, width × 4 bytes per row.
     const std::uint8_t* data() const { return reinterpret_cast<const std::uint8_t*>(pixels_.data()); }

@@ -1,9 +1,16 @@
-// Whole-pixel rectangle: image areas, clip regions and coverage mask extents.
+// Whole-pixel rectangle: image areas, clip regions and coverage mask extents; and a size in pixels.
 #pragma once
 
 #include <algorithm>
 
 namespace qb {
+
+/// A size in pixels: of an image, or of what a renderer draws into.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    constexpr bool operator==(const PixelSize&) const = default;
+};
 
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;

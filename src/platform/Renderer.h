@@ -5,15 +5,9 @@
 
 #include "platform/DrawList.h"
 #include "platform/PixelImage.h"
+#include "platform/PixelRect.h"
 
 namespace qb {
-
-/// An output size in pixels.
-struct PixelSize {
-    int width = 0;
-    int height = 0;
-    constexpr bool operator==(const PixelSize&) const = default;
-};
 
 class Renderer {
 public:

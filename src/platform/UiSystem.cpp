@@ -225,6 +225,16 @@ void UiSystem::FillDrawList(DrawList& list) const {
         pressed, true);
 }
 
+std::vector<SpriteId> UiSystem::ShownSprites() const {
+    std::vector<SpriteId> sprites;
+    WalkShown([&](GameObject& object, const UiPlacement&, float) {
+        if (const auto* image = object.GetComponent<UiImage>(); IsLive(image) && image->sprite) {
+            sprites.push_back(image->sprite);
+        }
+    });
+    return sprites;
+}
+
 UiControl* UiSystem::FindControl(std::string_view name) const {
     if (!scene_) return nullptr;
     UiControl* shown = nullptr;

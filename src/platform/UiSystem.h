@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/DrawList.h"
 #include "platform/ObjectId.h"
 #include "platform/UiControl.h"
 #include "platform/Vec2.h"
 
 namespace qb {
 
-class DrawList;
 class GameObject;
 class InputField;
 class Scene;
@@ -60,6 +60,8 @@ public:
     bool IsTextFieldAt(Vec2 point) const;
     /// Adds every shown image, text and field, in drawing order; call after the world is drawn.
     void FillDrawList(DrawList& list) const;
+    /// The sprites of the shown images, in drawing order, without painting any.
+    std::vector<SpriteId> ShownSprites() const;
     /// The control on an object of this name: a shown one first, else a hidden one (which
     /// refuses to be used); nullptr when there is none.
     UiControl* FindControl(std::string_view name) const;

@@ -37,6 +37,24 @@ bool OnScreen(const SpriteDraw& d) {
            d.position.y + reach >= 0.0f && d.position.y - reach <= Input::kReferenceSize.y;
 }
 
+// Calls visit(drawer) for every live SpriteRenderer, ParticleBurst and TrailRenderer, in creation order.
+template <class Visit>
+void ForEachLiveDrawer(const Scene& scene, Visit&& visit) {
+    scene.ForEachObject([&](GameObject& object) {
+        if (!object.activeInHierarchy()) return;
+        for (const auto& component : object.components()) {
+            if (!component->isActiveAndEnabled()) continue;
+            if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
+                visit(*sprite);
+            } else if (auto* burst = dynamic_cast<const ParticleBurst*>(component.get())) {
+                visit(*burst);
+            } else if (auto* trail = dynamic_cast<const TrailRenderer*>(component.get())) {
+                visit(*trail);
+            }
+        }
+    });
+}
+
 }  // namespace
 
 void WorldDrawer::Fill(const Scene& scene, DrawList& list) {
@@ -45,19 +63,9 @@ void WorldDrawer::Fill(const Scene& scene, DrawList& list) {
     list.clearColor = camera->background;
     View view{*camera, Input::kReferenceSize.y / (2.0f * camera->orthographicSize)};
     items_.clear();
-    scene.ForEachObject([&](GameObject& object) {
-        if (!object.activeInHierarchy()) return;
-        for (const auto& component : object.components()) {
-            if (!component->isActiveAndEnabled()) continue;
-            if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
-                AddSprite(view, *sprite);
-            } else if (auto* burst = dynamic_cast<const ParticleBurst*>(component.get())) {
-                AddBurst(view, *burst);
-            } else if (auto* trail = dynamic_cast<const TrailRenderer*>(component.get())) {
-                AddTrail(view, *trail);
-            }
-            ++view.sequence;
-        }
+    ForEachLiveDrawer(scene, [&](const auto& drawer) {
+        Add(view, drawer);
+        ++view.sequence;
     });
     std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -72,7 +80,15 @@ void WorldDrawer::Queue(const View& view, int layer, int order, const SpriteDraw
     items_.push_back({layer, order, view.sequence, draw});
 }
 
-void WorldDrawer::AddSprite(const View& view, const SpriteRenderer& renderer) {
+std::vector<SpriteId> WorldDrawer::LiveSprites(const Scene& scene) {
+    std::vector<SpriteId> sprites;
+    ForEachLiveDrawer(scene, [&](const auto& drawer) {
+        if (drawer.sprite) sprites.push_back(drawer.sprite);
+    });
+    return sprites;
+}
+
+void WorldDrawer::Add(const View& view, const SpriteRenderer& renderer) {
     if (!renderer.sprite) return;
     const Transform& t = renderer.transform();
     const Vec2 scale = t.lossyScale();
@@ -92,7 +108,7 @@ void WorldDrawer::AddSprite(const View& view, const SpriteRenderer& renderer) {
     Queue(view, renderer.sortingLayer, renderer.sortingOrder, draw);
 }
 
-void WorldDrawer::AddBurst(const View& view, const ParticleBurst& burst) {
+void WorldDrawer::Add(const View& view, const ParticleBurst& burst) {
     for (const ParticleBurst::Particle& p : burst.particles()) {
         const float size = burst.SizeOf(p) * view.pixelsPerUnit;
         SpriteDraw draw;
@@ -105,7 +121,7 @@ void WorldDrawer::AddBurst(const View& view, const ParticleBurst& burst) {
     }
 }
 
-void WorldDrawer::AddTrail(const View& view, const TrailRenderer& trail) {
+void WorldDrawer::Add(const View& view, const TrailRenderer& trail) {
     for (const TrailRenderer::Dot& dot : trail.Dots()) {
         const float size = dot.width * view.pixelsPerUnit;
         SpriteDraw draw;

@@ -25,6 +25,8 @@ public:
     /// Sets the list's clear colour to the camera's background and adds the world; adds nothing
     /// when the scene has no main camera.
     void Fill(const Scene& scene, DrawList& list);
+    /// The sprites Fill could draw (on screen or not), without painting any.
+    static std::vector<SpriteId> LiveSprites(const Scene& scene);
 
 private:
     struct Item {
@@ -35,9 +37,9 @@ private:
     };
     struct View;
 
-    void AddSprite(const View& view, const SpriteRenderer& renderer);
-    void AddBurst(const View& view, const ParticleBurst& burst);
-    void AddTrail(const View& view, const TrailRenderer& trail);
+    void Add(const View& view, const SpriteRenderer& renderer);
+    void Add(const View& view, const ParticleBurst& burst);
+    void Add(const View& view, const TrailRenderer& trail);
     /// Keeps the draw unless it lies wholly off the screen.
     void Queue(const View& view, int layer, int order, const SpriteDraw& draw);
 

@@ -37,6 +37,21 @@ TEST(PixelImage, BlendOverKeepsStraightAlpha) {
     }
 }
 
+TEST(PixelImage, BleedingGivesClearPixelsTheirNeighboursColourAndKeepsThemClear) {
+    // Row 0: opaque red, clear, half-covered blue, clear, clear. Row 1 all clear.
+    PixelImage image(5, 2);
+    image.Set(0, 0, {255, 0, 0, 255});
+    image.Set(2, 0, {0, 0, 255, 128});
+    image.BleedIntoClear();
+    // Weighted by alpha: red counts twice as much as the half-covered blue.
+    EXPECT_EQ(image.At(1, 0), (Pixel{169, 0, 85, 0}));
+    EXPECT_EQ(image.At(0, 1), (Pixel{255, 0, 0, 0}));
+    EXPECT_EQ(image.At(3, 0), (Pixel{0, 0, 255, 0}));
+    EXPECT_EQ(image.At(4, 0), (Pixel{}));  // no coloured neighbour
+    EXPECT_EQ(image.At(0, 0), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(image.At(2, 0), (Pixel{0, 0, 255, 128}));
+}
+
 TEST(PixelImage, OutsideAccessIsIgnoredAndReadsClear) {
     PixelImage image(2, 2);
     image.BlendOver(-1, 0, Color::White(), 1.0f);

@@ -111,6 +111,13 @@ TEST_F(WorldListing, OnlyLiveSpritesOnScreenAreListed) {
     EXPECT_EQ(WorldList().commands().size(), 1u) << "the camera moved to the sprite below";
 }
 
+TEST_F(WorldListing, LiveSpritesAreListedOnScreenOrNotInCreationOrder) {
+    AddSprite(blue, {0, -7}, "below");
+    AddSprite(red, {0, 0}, "inactive").gameObject().SetActive(false);
+    AddSprite(split, {0, 0}, "visible");
+    EXPECT_EQ(WorldDrawer::LiveSprites(scene), (std::vector<SpriteId>{blue, split}));
+}
+
 TEST_F(WorldListing, WithoutACameraNothingIsDrawn) {
     AddSprite(red, {0, 0});
     scene.Destroy(scene.mainCamera()->gameObject());
@@ -146,6 +153,27 @@ TEST_P(SpriteDrawing, AReplacedSpriteIsUploadedAgain) {
     EXPECT_TRUE(Near(At(DrawWorld(), {0, 0}), kRed));
     sprites.Register("red", {[] { return FlatImage(100, 100, kGreen); }});
     EXPECT_TRUE(Near(At(DrawWorld(), {0, 0}), kGreen));
+}
+
+TEST_F(WorldListing, UploadedSpritesLeaveTheLibraryAndUnusedTexturesGo) {
+    int paints = 0;
+    const SpriteId counted = sprites.Register("counted", {[&paints] {
+                                                  ++paints;
+                                                  return FlatImage(100, 100, kGreen);
+                                              }});
+    backend = Backend::Textured;
+    AddSprite(counted, {0, 0});
+    EXPECT_TRUE(Near(At(DrawWorld(), {0, 0}), kGreen));
+    EXPECT_EQ(textured.renderer->CachedTextures(), 1u);
+    EXPECT_EQ(paints, 1);
+    sprites.Image(counted);
+    EXPECT_EQ(paints, 2) << "released once uploaded: with no painters to pack it, it is painted again";
+
+    for (long i = 1; i < SdlRenderer::kKeepUnusedFrames; ++i) textured.renderer->Draw(DrawList{});
+    EXPECT_EQ(textured.renderer->CachedTextures(), 1u);
+    textured.renderer->Draw(DrawList{});
+    EXPECT_EQ(textured.renderer->CachedTextures(), 0u);
+    EXPECT_TRUE(Near(At(DrawWorld(), {0, 0}), kGreen)) << "uploaded again";
 }
 
 TEST_P(SpriteDrawing, NineSliceKeepsCornersAndStretchesTheMiddle) {

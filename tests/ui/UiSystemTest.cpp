@@ -388,6 +388,24 @@ TEST(UiSystem, DrawsCanvasesBySortingOrderThenHierarchyParentsFirst) {
     EXPECT_EQ(order, (std::vector<std::string>{"bottom", "panel", "panel child", "after panel"}));
 }
 
+TEST(UiSystem, ListsTheSpritesOfShownImagesWithoutPaintingThem) {
+    UiFixture f;
+    GameObject& top = f.MakeCanvas("Top", 1).gameObject();
+    Canvas& hiddenCanvas = f.MakeCanvas("Hidden", 2);
+    auto addImage = [&](GameObject& parent, std::uint32_t sprite) -> GameObject& {
+        GameObject& o = f.scene.CreateObject("image", &parent);
+        o.AddComponent<UiImage>().sprite = SpriteId{sprite};
+        return o;
+    };
+    addImage(top, 3);
+    addImage(top, 0);  // no sprite
+    addImage(top, 4).SetActive(false);
+    addImage(hiddenCanvas.gameObject(), 5);
+    hiddenCanvas.SetShown(false);
+    addImage(f.MakeCanvas("Bottom", 0).gameObject(), 2);
+    EXPECT_EQ(f.ui.ShownSprites(), (std::vector<SpriteId>{SpriteId{2}, SpriteId{3}}));
+}
+
 TEST(UiSystem, ListsAndFindsShownControlsByName) {
     OneButton f;
     Button& off = f.MakeButton("Shop", f.canvas.gameObject(), {{100, 400}, {300, 120}}, "<b>Shop</b>");

@@ -1,6 +1,7 @@
 #include "app/art/PetScreensArt.h"
 
 #include <cmath>
+#include <future>
 
 #include "pets/PetArt.h"
 #include "platform/Painter.h"
@@ -58,6 +59,15 @@ PixelImage PetScreensArt::Emblem(const PetAppearance& mascot, int size) {
     PixelImage image(size, size);
     if (image.empty()) return image;
     const float pixels = static_cast<float>(size);
+    // The title's first sight: the mascot's head is painted alongside the rosette, and laid over it.
+    const int head = static_cast<int>(pixels * kMascotShare);
+#ifdef QB_SINGLE_THREADED
+    constexpr auto kAlongside = std::launch::deferred;  // painted where it is laid over, after the rosette
+#else
+    constexpr auto kAlongside = std::launch::async;
+#endif
+    std::future<PixelImage> headIcon =
+        std::async(kAlongside, [&mascot, head] { return PetArt::HeadIcon(mascot, head); });
     {
         Painter p = GridPainter(image, 0.05f);
         const Vec2 center{50.0f, 50.0f};
@@ -78,8 +88,7 @@ PixelImage PetScreensArt::Emblem(const PetAppearance& mascot, int size) {
         Twinkle(p, {84.0f, 30.0f}, 5.0f);
         Twinkle(p, {80.0f, 80.0f}, 4.0f);
     }
-    const int head = static_cast<int>(pixels * kMascotShare);
-    image.DrawOver(PetArt::HeadIcon(mascot, head), (size - head) / 2, (size - head) / 2 + size / 40);
+    image.DrawOver(headIcon.get(), (size - head) / 2, (size - head) / 2 + size / 40);
     return image;
 }
 

@@ -19,27 +19,17 @@ namespace {
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
-// Smooth scaling blends each edge pixel with its transparent neighbours; giving those neighbours
-// the edge's colour (still fully transparent) keeps dark fringes off straight-alpha sprites.
-PixelImage BleedIntoTransparent(const PixelImage& source) {
-    PixelImage bled = source;
-    for (int y = 0; y < source.height(); ++y) {
-        for (int x = 0; x < source.width(); ++x) {
-            if (source.At(x, y).a != 0) continue;
-            int r = 0, g = 0, b = 0, weight = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const PixelImage::Pixel n = source.At(x + dx, y + dy);  // transparent outside
-                    r += n.r * n.a, g += n.g * n.a, b += n.b * n.a, weight += n.a;
-                }
-            }
-            if (weight > 0) {
-                bled.Set(x, y, {static_cast<std::uint8_t>(r / weight), static_cast<std::uint8_t>(g / weight),
-                                static_cast<std::uint8_t>(b / weight), 0});
-            }
-        }
+// The format sprites are uploaded in. The library's RGBA bytes go up as they are where the renderer
+// takes them natively; otherwise ARGB8888, which every renderer takes natively, the software one
+// included, so that drawing never converts.
+Uint32 UploadFormat(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE))
+        return SDL_PIXELFORMAT_ARGB8888;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        if (info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32) return SDL_PIXELFORMAT_RGBA32;
     }
-    return bled;
+    return SDL_PIXELFORMAT_ARGB8888;
 }
 
 bool OffOutput(const SDL_FRect& box, float rotation, PixelSize output) {
@@ -52,7 +42,11 @@ bool OffOutput(const SDL_FRect& box, float rotation, PixelSize output) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SpriteLibrary& sprites, const SdlRendererDef& def)
-    : renderer_(renderer), sprites_(sprites), def_(def), text_(renderer) {
+    : renderer_(renderer),
+      sprites_(sprites),
+      def_(def),
+      uploadFormat_(UploadFormat(renderer)),
+      text_(renderer) {
     if (def.surface) blitter_.emplace(def.surface, sprites);
 }
 
@@ -79,25 +73,32 @@ PixelSize SdlRenderer::OutputSize() const {
     return {area.w, area.h};
 }
 
-SDL_Texture* SdlRenderer::FrameTexture(PixelSize size) {
-    if (!frame_ || frameSize_ != size) {
-        frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width,
-                                       size.height));
-        frameSize_ = size;
-        if (!frame_) Log::Error("The window's frame texture could not be made (", SDL_GetError(), ").");
+void SdlRenderer::Draw(const DrawList& list) {
+    if (!def_.letterboxToWindow) {
+        DrawFrame(list, OutputSize(), false);
+        return;
     }
-    return frame_.get();
+    // Straight into the window: the bars, then the game area as a viewport of its own.
+    const Color& bars = def_.barColor;
+    SDL_SetRenderDrawColor(renderer_, ToByte(bars.r), ToByte(bars.g), ToByte(bars.b), 255);
+    SDL_RenderClear(renderer_);
+    const PixelSize output = RendererOutputSize();
+    const SDL_Rect area = Letterbox(output.width, output.height);
+    SDL_RenderSetViewport(renderer_, &area);
+    DrawFrame(list, {area.w, area.h}, true);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderPresent(renderer_);
+    shown_ = list;
 }
 
-void SdlRenderer::Draw(const DrawList& list) {
-    const PixelSize size = OutputSize();
-    if (def_.letterboxToWindow) {
-        if (!FrameTexture(size)) return;
-        SDL_SetRenderTarget(renderer_, frame_.get());
-    }
+void SdlRenderer::DrawFrame(const DrawList& list, PixelSize size, bool fillViewport) {
     const Color& clear = list.clearColor;
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
-    SDL_RenderClear(renderer_);
+    if (fillViewport) {
+        SDL_RenderFillRect(renderer_, nullptr);  // clearing would take the whole window
+    } else {
+        SDL_RenderClear(renderer_);
+    }
     queued_ = true;
 
     const Vec2 scale{static_cast<float>(size.width) / Input::kReferenceSize.x,
@@ -112,45 +113,48 @@ void SdlRenderer::Draw(const DrawList& list) {
     }
     text_.EndFrame();
     if (blitter_) blitter_->EndFrame();
-
-    if (def_.letterboxToWindow) {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        const Color& bars = def_.barColor;
-        SDL_SetRenderDrawColor(renderer_, ToByte(bars.r), ToByte(bars.g), ToByte(bars.b), 255);
-        SDL_RenderClear(renderer_);
-        const PixelSize output = RendererOutputSize();
-        const SDL_Rect area = Letterbox(output.width, output.height);
-        SDL_RenderCopy(renderer_, frame_.get(), nullptr, &area);
-        SDL_RenderPresent(renderer_);
-    }
+    ++framesDrawn_;
+    std::erase_if(textures_, [&](const auto& entry) {
+        return framesDrawn_ - entry.second.lastUsed > kKeepUnusedFrames;
+    });
 }
 
 SDL_Texture* SdlRenderer::Texture(SpriteId sprite) {
     CachedTexture& cached = textures_[sprite.value];
+    cached.lastUsed = framesDrawn_;
     const std::uint32_t version = sprites_.Version(sprite);
     if (cached.version != version) {
         cached.version = version;
         cached.texture = Upload(sprites_.Image(sprite));
+        sprites_.Release(sprite);
     }
     return cached.texture.get();
 }
 
 SdlTexturePtr SdlRenderer::Upload(const PixelImage& image) {
     if (image.empty()) return nullptr;
-    // ARGB8888 is what every renderer takes natively, the software one included, so drawing never converts.
     SdlTexturePtr texture(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(), image.height()));
+        SDL_CreateTexture(renderer_, uploadFormat_, SDL_TEXTUREACCESS_STATIC, image.width(), image.height()));
     if (!texture) {
         Log::Error("A sprite texture could not be made (", SDL_GetError(), ").");
         return nullptr;
     }
-    const PixelImage bled = BleedIntoTransparent(image);
-    std::vector<std::uint32_t> argb(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
-    const int argbPitch = image.width() * static_cast<int>(sizeof(std::uint32_t));
-    SDL_ConvertPixels(image.width(), image.height(), SDL_PIXELFORMAT_RGBA32, bled.data(), bled.pitch(),
-                      SDL_PIXELFORMAT_ARGB8888, argb.data(), argbPitch);
-    SDL_UpdateTexture(texture.get(), nullptr, argb.data(), argbPitch);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    PixelImage bled;
+    if (!sprites_.bledForScaling()) {
+        bled = image;
+        bled.BleedIntoClear();
+    }
+    const PixelImage& pixels = bled.empty() ? image : bled;
+    if (uploadFormat_ == SDL_PIXELFORMAT_RGBA32) {
+        SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), pixels.pitch());
+    } else {
+        std::vector<std::uint32_t> argb(static_cast<std::size_t>(image.width()) *
+                                        static_cast<std::size_t>(image.height()));
+        const int argbPitch = image.width() * static_cast<int>(sizeof(std::uint32_t));
+        SDL_ConvertPixels(image.width(), image.height(), SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                          pixels.pitch(), SDL_PIXELFORMAT_ARGB8888, argb.data(), argbPitch);
+        SDL_UpdateTexture(texture.get(), nullptr, argb.data(), argbPitch);
+    }
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
 }
@@ -186,6 +190,9 @@ void SdlRenderer::DrawSprite(const SpriteDraw& draw, Vec2 scale, PixelSize outpu
     if (!texture) return;
     SDL_SetTextureColorMod(texture, ToByte(draw.tint.r), ToByte(draw.tint.g), ToByte(draw.tint.b));
     SDL_SetTextureAlphaMod(texture, ToByte(draw.tint.a));
+    // Blending an opaque sprite at full alpha gives its own pixels; copying them is much cheaper.
+    const bool opaque = ToByte(draw.tint.a) == 255 && sprites_.Opaque(draw.sprite);
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (sliced) {
         ForEachSlice(draw.sprite, target, scale, [&](const SDL_Rect& from, const SDL_FRect& to) {
             SDL_RenderCopyF(renderer_, texture, &from, &to);
@@ -203,7 +210,7 @@ void SdlRenderer::DrawSprite(const SpriteDraw& draw, Vec2 scale, PixelSize outpu
 
 template <class DrawPiece>
 void SdlRenderer::ForEachSlice(SpriteId sprite, const SDL_FRect& target, Vec2 scale, DrawPiece&& draw) const {
-    const PixelImage& image = sprites_.Image(sprite);
+    const PixelSize image = sprites_.ImageSize(sprite);
     const SliceBorders b = sprites_.Borders(sprite);
     // Borders keep their reference size; a box too small for both shrinks them alike.
     float left = static_cast<float>(b.left) * scale.x, right = static_cast<float>(b.right) * scale.x;
@@ -216,8 +223,8 @@ void SdlRenderer::ForEachSlice(SpriteId sprite, const SDL_FRect& target, Vec2 sc
         const float fit = target.h / (top + bottom);
         top *= fit, bottom *= fit;
     }
-    const int sourceX[4] = {0, b.left, image.width() - b.right, image.width()};
-    const int sourceY[4] = {0, b.top, image.height() - b.bottom, image.height()};
+    const int sourceX[4] = {0, b.left, image.width - b.right, image.width};
+    const int sourceY[4] = {0, b.top, image.height - b.bottom, image.height};
     const float targetX[4] = {target.x, target.x + left, target.x + target.w - right, target.x + target.w};
     const float targetY[4] = {target.y, target.y + top, target.y + target.h - bottom, target.y + target.h};
     for (int row = 0; row < 3; ++row) {
@@ -236,13 +243,23 @@ PixelImage SdlRenderer::CaptureFrame() {
     const PixelSize size = OutputSize();
     PixelImage image(size.width, size.height);
     if (image.empty()) return image;
-    const bool fromFrameTexture = def_.letterboxToWindow && frame_ && frameSize_ == size;
-    if (def_.letterboxToWindow && !fromFrameTexture) return image;  // nothing drawn at this size yet
-    if (fromFrameTexture) SDL_SetRenderTarget(renderer_, frame_.get());
+    // The window's frame went to the screen; the same list drawn again offscreen gives its pixels.
+    SdlTexturePtr frame;
+    if (def_.letterboxToWindow) {
+        if (!shown_) return image;  // nothing shown yet
+        frame.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width,
+                                      size.height));
+        if (!frame) {
+            Log::Error("The frame could not be drawn again to be read (", SDL_GetError(), ").");
+            return image;
+        }
+        SDL_SetRenderTarget(renderer_, frame.get());
+        DrawFrame(*shown_, size, false);
+    }
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(), image.pitch()) != 0) {
         Log::Error("The frame could not be read back (", SDL_GetError(), ").");
     }
-    if (fromFrameTexture) SDL_SetRenderTarget(renderer_, nullptr);
+    if (frame) SDL_SetRenderTarget(renderer_, nullptr);
     // Screens are opaque, whatever the target kept in its alpha channel.
     std::uint8_t* bytes = image.data();
     for (int i = 3; i < image.pitch() * image.height(); i += 4) bytes[i] = 255;

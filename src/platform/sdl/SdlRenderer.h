@@ -2,11 +2,12 @@
 // (letterboxed) or an offscreen surface, and reads the last frame back for screenshots.
 #pragma once
 
+#include <SDL_rect.h>
+#include <SDL_stdinc.h>
+
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
-
-#include <SDL_rect.h>
 
 #include "platform/Color.h"
 #include "platform/Renderer.h"
@@ -21,8 +22,8 @@ namespace qb {
 class SpriteLibrary;
 
 struct SdlRendererDef {
-    /// Draw each frame into a texture of the game area and show it letterboxed in the window.
-    /// Otherwise frames go straight into the renderer's output (an offscreen surface), unshown.
+    /// Draw each frame into the window's game area, letterboxed, and show it. Otherwise frames go
+    /// straight into the renderer's output (an offscreen surface), unshown.
     bool letterboxToWindow = false;
     /// The bars beside or above the game area in a window of another shape.
     Color barColor = Color::Hex(0xF4E6D4);
@@ -34,8 +35,14 @@ struct SdlRendererDef {
 /// Sprites are drawn with their tint as colour and alpha modulation, turned about their pivot,
 /// mirrored inside their box. A sprite with 9-slice borders in the library is drawn sliced (its
 /// corners keep their size, one image pixel per reference pixel) and unturned.
+/// Uploaded sprites are released from the library (drawing reads only textures), and a texture not
+/// drawn for kKeepUnusedFrames frames is dropped: the screens on show hold the memory, not every one
+/// ever seen. Drawing into a surface reads the library's images instead.
 class SdlRenderer final : public Renderer {
 public:
+    /// A sprite texture not drawn for this many frames is dropped, to be uploaded again when needed.
+    static constexpr long kKeepUnusedFrames = 90;
+
     /// Draws with `renderer` (not owned; it must outlive this) and the library's images.
     SdlRenderer(SDL_Renderer* renderer, const SpriteLibrary& sprites, const SdlRendererDef& def = {});
     ~SdlRenderer() override;
@@ -51,11 +58,14 @@ public:
     static SDL_Rect Letterbox(int outputWidth, int outputHeight);
     /// Laid-out texts held for the coming frames.
     std::size_t CachedTexts() const { return text_.CachedTexts(); }
+    /// Sprite textures held for the coming frames.
+    std::size_t CachedTextures() const { return textures_.size(); }
 
 private:
     struct CachedTexture {
         std::uint32_t version = 0;
         SdlTexturePtr texture;
+        long lastUsed = 0;
     };
 
     SDL_Texture* Texture(SpriteId sprite);
@@ -66,16 +76,17 @@ private:
     void ForEachSlice(SpriteId sprite, const SDL_FRect& target, Vec2 scale, DrawPiece&& draw) const;
     /// SDL queues its own drawing; it must reach the surface before sprites are composited onto it.
     void FlushQueued();
-    /// The window's frame texture at the current letterbox size; null when it cannot be made.
-    SDL_Texture* FrameTexture(PixelSize size);
+    /// Clears to the list's colour (filling the viewport, or clearing the whole target) and draws it.
+    void DrawFrame(const DrawList& list, PixelSize size, bool fillViewport);
     PixelSize RendererOutputSize() const;
 
     SDL_Renderer* renderer_;
     const SpriteLibrary& sprites_;
     SdlRendererDef def_;
+    Uint32 uploadFormat_;
     std::unordered_map<std::uint32_t, CachedTexture> textures_;  // by sprite id
-    SdlTexturePtr frame_;
-    PixelSize frameSize_;
+    long framesDrawn_ = 0;
+    std::optional<DrawList> shown_;  // the window's last frame, drawn again for a capture
     SdlTextRenderer text_;
     std::optional<SurfaceSpriteBlitter> blitter_;  // when drawing into a surface
     bool queued_ = false;                          // SDL has drawing not yet on the surface

@@ -134,11 +134,6 @@ SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
         return;
     }
     ttfStarted_ = true;
-    const char* files[kFaceCount] = {kRegularFontFile, kBoldFontFile, kFallbackFontFile, kFallbackBoldFontFile};
-    for (int face = 0; face < kFaceCount; ++face) {
-        fontBytes_[face] = ReadFile(files[face]);
-        if (fontBytes_[face].empty()) Log::Warning("Font file missing: ", files[face], "; install fonts-comfortaa and fonts-dejavu-core.");
-    }
     if (TTF_Font* probe = Font(Face::Regular, kProbePoints, false, 0)) {
         pointsPerLinePixel_ = static_cast<float>(kProbePoints) / static_cast<float>(std::max(TTF_FontLineSkip(probe), 1));
         ready_ = true;
@@ -154,18 +149,33 @@ SdlTextRenderer::~SdlTextRenderer() {
     if (ttfStarted_) TTF_Quit();
 }
 
+const std::vector<char>& SdlTextRenderer::FontBytes(Face face) {
+    static constexpr const char* kFiles[kFaceCount] = {kRegularFontFile, kBoldFontFile, kFallbackFontFile,
+                                                       kFallbackBoldFontFile};
+    const int index = static_cast<int>(face);
+    // Read when first needed: most texts never reach for the fallback faces.
+    if (!fontBytes_[index]) {
+        fontBytes_[index] = ReadFile(kFiles[index]);
+        if (fontBytes_[index]->empty()) {
+            Log::Warning("Font file missing: ", kFiles[index],
+                         "; install fonts-comfortaa and fonts-dejavu-core.");
+        }
+    }
+    return *fontBytes_[index];
+}
+
 TTF_Font* SdlTextRenderer::Font(Face face, int points, bool italic, int outline) {
     const std::uint64_t key = (static_cast<std::uint64_t>(points) << 32) | (static_cast<std::uint64_t>(outline) << 8) |
                               (italic ? 0x10u : 0u) | static_cast<std::uint64_t>(face);
     if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
     // A missing game font falls back to the fallback font of the same weight.
     const bool bold = face == Face::Bold || face == Face::FallbackBold;
-    int source = static_cast<int>(face);
-    if (fontBytes_[source].empty()) source = static_cast<int>(bold ? Face::FallbackBold : Face::FallbackRegular);
-    if (fontBytes_[source].empty()) source = static_cast<int>(Face::FallbackRegular);
+    const std::vector<char>* source = &FontBytes(face);
+    if (source->empty()) source = &FontBytes(bold ? Face::FallbackBold : Face::FallbackRegular);
+    if (source->empty()) source = &FontBytes(Face::FallbackRegular);
     TTF_Font* font = nullptr;
-    if (!fontBytes_[source].empty()) {
-        SDL_RWops* bytes = SDL_RWFromConstMem(fontBytes_[source].data(), static_cast<int>(fontBytes_[source].size()));
+    if (!source->empty()) {
+        SDL_RWops* bytes = SDL_RWFromConstMem(source->data(), static_cast<int>(source->size()));
         font = TTF_OpenFontRW(bytes, 1, points);
     }
     if (font) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -67,6 +68,7 @@ private:
         int outline = 0;
         long lastUsed = 0;
     };
+    const std::vector<char>& FontBytes(Face face);
     TTF_Font* Font(Face face, int points, bool italic, int outline);
     Face FaceFor(char32_t codepoint, bool bold);
     int Measure(Face face, int points, bool italic, const std::string& utf8);
@@ -81,8 +83,8 @@ private:
 
     SDL_Renderer* renderer_;
     bool ttfStarted_ = false;
-    bool ready_ = false;  // the game font (or its fallback) opened
-    std::vector<char> fontBytes_[kFaceCount];
+    bool ready_ = false;                                      // the game font (or its fallback) opened
+    std::optional<std::vector<char>> fontBytes_[kFaceCount];  // each face's file, once read
     std::unordered_map<std::uint64_t, TTF_Font*> fonts_;
     float pointsPerLinePixel_ = 1.0f;  // font size that gives one pixel of line height
     std::unordered_map<std::string, Block> blocks_;

@@ -1,0 +1,33 @@
+// What one frame draws, in reference pixels (1080 x 1920, y down), in drawing order.
+#include "platform/DrawList.h"
+
+#include "platform/Input.h"
+#include "platform/SpriteLibrary.h"
+
+namespace qb {
+
+void DrawList::Append(const DrawList& other) {
+    commands_.insert(commands_.end(), other.commands_.begin(), other.commands_.end());
+}
+
+bool DrawList::CoversScreen(const SpriteDraw& draw, const SpriteLibrary& sprites) {
+    if (!draw.sprite || draw.rotation != 0.0f || draw.tint.a < 1.0f) return false;
+    const Vec2 topLeft = draw.position - Vec2::Scale(draw.pivot, draw.size);
+    const Vec2 bottomRight = topLeft + draw.size;
+    const bool spansScreen = topLeft.x <= 0.0f && topLeft.y <= 0.0f &&
+                             bottomRight.x >= Input::kReferenceSize.x &&
+                             bottomRight.y >= Input::kReferenceSize.y;
+    return spansScreen && sprites.Opaque(draw.sprite);
+}
+
+bool DrawList::DropHidden(const SpriteLibrary& sprites) {
+    for (auto cover = commands_.rbegin(); cover != commands_.rend(); ++cover) {
+        if (cover->kind == DrawCommand::Kind::Sprite && CoversScreen(cover->sprite, sprites)) {
+            commands_.erase(commands_.begin(), cover.base() - 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace qb
