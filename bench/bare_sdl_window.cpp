@@ -1,5 +1,5 @@
 // The yardstick for the game's window start-up: a bare SDL2 program that opens a window and a
-// renderer, draws one frame and quits. bench/window_cold_start times both.
+// renderer, draws one frame and quits. scripts/bench times both to their first presented frame.
 #include <SDL2/SDL.h>
 
 int main(int, char**) {

@@ -1,5 +1,6 @@
 // A busy frame (about 300 sprites and 20 text blocks) drawn headless with the software renderer at
-// 540 x 960, and the world drawer listing a scene of the same size. The frame budget is 33 ms.
+// 540 x 960, beside an empty frame on the same target, and the world drawer listing a scene of the same
+// size. The frame budget is 33 ms.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -77,6 +78,16 @@ void BM_DrawBusyFrame(benchmark::State& state) {
     state.counters["texts"] = kTexts;
 }
 BENCHMARK(BM_DrawBusyFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The reference for drawn frames: the same target cleared and nothing drawn.
+void BM_DrawEmptyFrame(benchmark::State& state) {
+    Log::SetQuiet(true);
+    SpriteLibrary library;
+    OffscreenTarget target(library);
+    const DrawList list;
+    for (auto _ : state) target.renderer().Draw(list);
+}
+BENCHMARK(BM_DrawEmptyFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_ListBusyScene(benchmark::State& state) {
     Log::SetQuiet(true);

@@ -120,8 +120,8 @@ void BM_DurableSetInt(benchmark::State& state) {
     }
 }
 
-// The slowest of kBurstWrites consecutive writes into a fresh file: what one frame could be stalled by.
-// Run with one iteration, so each repetition is one burst.
+// The 99th percentile and the slowest of kBurstWrites consecutive writes into a fresh file: what one
+// frame could be stalled by. Run with one iteration, so each repetition is one burst.
 template <class Writer>
 void BM_WorstOfBurst(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
@@ -129,15 +129,18 @@ void BM_WorstOfBurst(benchmark::State& state) {
     const std::vector<std::string> keys = Keys();
     Writer writer(folder.SaveFile());
     SettleDisk();
-    Clock::duration worst{};
+    std::vector<double> micros;
+    micros.reserve(kBurstWrites);
     for (auto _ : state) {
         for (int i = 0; i < kBurstWrites; ++i) {
             const Clock::time_point start = Clock::now();
             writer.SetInt(keys[i % kKeyCount], i);
-            worst = std::max(worst, Clock::now() - start);
+            micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
         }
     }
-    state.counters["worst_us"] = std::chrono::duration<double, std::micro>(worst).count();
+    std::sort(micros.begin(), micros.end());
+    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+    state.counters["worst_us"] = micros.back();
 }
 
 /// The longest recording a best run's ghost holds: an hour of climbing from wall to wall.

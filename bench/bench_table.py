@@ -1,0 +1,230 @@
+#!/usr/bin/env python3
+"""Runs every benchmark and prints one table: each figure beside its reference measured in the same
+run, its goal and whether it holds. Usage: bench_table.py BUILD_DIR [--runs N] [--skip-session]
+
+The start-up timings interleave the game and its bare program and take the median of N runs. The
+window figures run under their own Xvfb, so no other display is touched."""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+BUDGET_MS = 1000.0 / 30.0
+MIB = 1024.0
+
+
+class Row:
+    def __init__(self, figure, value, reference, goal, holds):
+        self.figure, self.value, self.reference, self.goal, self.holds = figure, value, reference, goal, holds
+
+
+def run_benchmark(build, program, filter_=None):
+    """The medians of a Google Benchmark program, by benchmark name: (real time in its unit, counters)."""
+    args = [str(build / "bench" / program), "--benchmark_format=json"]
+    if filter_:
+        args.append(f"--benchmark_filter={filter_}")
+    out = subprocess.run(args, capture_output=True, text=True, check=True).stdout
+    medians = {}
+    for b in json.loads(out)["benchmarks"]:
+        if b.get("aggregate_name") in ("median", "max"):
+            medians[(b["run_name"].split("/")[0].replace("BM_", ""), b["aggregate_name"])] = b
+    return medians
+
+
+def ms(b):
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
+    return b["real_time"] * scale
+
+
+def engine_rows(build):
+    rows = []
+    physics = run_benchmark(build, "bench_physics")
+    # The counter is a time per step in seconds.
+    scene_step = physics[("ScenePile", "median")]["step_us"] * 1e6
+    bare_step = physics[("BareBox2dPile", "median")]["step_us"] * 1e6
+    rows.append(Row("Physics step, 200 bodies (engine vs bare Box2D)", f"{scene_step:.0f} µs",
+                    f"{bare_step:.0f} µs", "≤ 1.25×", scene_step <= 1.25 * bare_step))
+
+    empty = ms(run_benchmark(build, "bench_scene", "EmptySceneFrame")[("EmptySceneFrame", "median")]) * 1e3
+    run = run_benchmark(build, "bench_run")
+    run_frame = ms(run[("RunFrame", "median")]) * 1e3
+    rows.append(Row("Run frame, headless (8 floors, runner jumping)", f"{run_frame:.1f} µs",
+                    f"empty scene {empty:.2f} µs", "≤ 100 µs", run_frame <= 100))
+    home_frame = ms(run_benchmark(build, "bench_home")[("HomeFrameSixPets", "median")]) * 1e3
+    rows.append(Row("Home frame, headless (six pets)", f"{home_frame:.1f} µs", f"empty scene {empty:.2f} µs",
+                    "≤ 100 µs", home_frame <= 100))
+
+    render = run_benchmark(build, "bench_render", "Draw")
+    empty_draw = ms(render[("DrawEmptyFrame", "median")])
+    drawn_run = ms(run[("DrawRunFrame", "median")])
+    busy = ms(render[("DrawBusyFrame", "median")])
+    rows.append(Row("Run frame drawn, software, 540 × 960", f"{drawn_run:.1f} ms",
+                    f"empty frame {empty_draw:.2f} ms", f"≤ {BUDGET_MS:.1f} ms", drawn_run <= BUDGET_MS))
+    rows.append(Row("Busy frame drawn (300 sprites, 20 texts)", f"{busy:.1f} ms", f"empty frame {empty_draw:.2f} ms",
+                    f"≤ {BUDGET_MS:.1f} ms", busy <= BUDGET_MS))
+
+    store = run_benchmark(build, "bench_store")
+    mean = ms(store[("DurableSetInt<StoreWriter>", "median")]) * 1e3
+    bare_mean = ms(store[("DurableSetInt<BareUpsertWriter>", "median")]) * 1e3
+    burst = store[("WorstOfBurst<StoreWriter>", "median")]
+    bare_burst = store[("WorstOfBurst<BareUpsertWriter>", "median")]
+    worst = store[("WorstOfBurst<StoreWriter>", "max")]["worst_us"] / 1e3
+    bare_worst = store[("WorstOfBurst<BareUpsertWriter>", "max")]["worst_us"] / 1e3
+    rows.append(Row("Store write, mean (vs bare SQLite upsert)", f"{mean:.1f} µs", f"{bare_mean:.1f} µs", "≤ 1.5×",
+                    mean <= 1.5 * bare_mean))
+    rows.append(Row("Store write, p99 of 10 000", f"{burst['p99_us']:.0f} µs", f"{bare_burst['p99_us']:.0f} µs",
+                    "≤ 2×", burst["p99_us"] <= 2 * bare_burst["p99_us"]))
+    rows.append(Row("Store write, worst of 5 × 10 000", f"{worst:.1f} ms", f"{bare_worst:.1f} ms",
+                    f"≤ {BUDGET_MS:.1f} ms", worst <= BUDGET_MS))
+    return rows
+
+
+def timed(args, env=None):
+    """Wall milliseconds and peak memory (KiB) of one run of a program."""
+    start = time.perf_counter()
+    process = subprocess.Popen(args, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(process.pid, 0)
+    elapsed = (time.perf_counter() - start) * 1e3
+    if status != 0:
+        raise RuntimeError(f"{args[0]} exited with {status}")
+    return elapsed, usage.ru_maxrss
+
+
+def headless_rows(build, runs, scratch):
+    game = str(build / "quillby")
+    save = scratch / "headless.db"
+    one_frame = scratch / "one_frame.qbs"
+    one_frame.write_text("frames 1\n")
+    timed([game, "--headless", "--seed", "1", "--save", str(save), "--script", str(one_frame)])  # makes the save
+    game_ms, bare_ms = [], []
+    for _ in range(runs):
+        bare_ms.append(timed([str(build / "bench" / "bare_headless"), str(save)])[0])
+        game_ms.append(timed([game, "--headless", "--seed", "1", "--save", str(save), "--script", str(one_frame)])[0])
+    game_start, bare_start = statistics.median(game_ms), statistics.median(bare_ms)
+
+    _, run_peak = timed([game, "--headless", "--seed", "3", "--save", ":memory:", "--script",
+                         str(HERE / "headless_run.qbs")])
+    _, bare_peak = timed([str(build / "bench" / "bare_headless"), str(save)])
+    return [
+        Row(f"Headless cold start, launch to exit (median of {runs})", f"{game_start:.0f} ms",
+            f"bare program {bare_start:.0f} ms", "≤ 100 ms", game_start <= 100),
+        Row("Headless peak memory during a run", f"{run_peak / MIB:.1f} MiB", f"bare program {bare_peak / MIB:.1f} MiB",
+            "≤ 32 MiB", run_peak / MIB <= 32),
+    ]
+
+
+class Display:
+    """An Xvfb of the window's size on a display number of its own."""
+
+    def __init__(self):
+        read, write = os.pipe()
+        self.process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "540x960x24",
+                                         "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as numbers:
+            self.name = ":" + numbers.readline().strip()
+
+    def env(self, **extra):
+        env = dict(os.environ, DISPLAY=self.name, SDL_AUDIODRIVER="dummy")
+        env.update(extra)
+        return env
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+def first_present(display, build, args, scratch):
+    """Milliseconds from launch to the first presented frame, and the peak memory then (KiB)."""
+    note = scratch / "first_present"
+    note.unlink(missing_ok=True)
+    env = display.env(LD_PRELOAD=str(build / "bench" / "libfirst_present_probe.so"), QB_FIRST_PRESENT_FILE=str(note))
+    launched = time.time_ns()
+    subprocess.run(args, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    presented, peak = note.read_text().split()
+    return (int(presented) - launched) / 1e6, int(peak)
+
+
+def window_rows(build, runs, scratch, display):
+    game = str(build / "quillby")
+    bare = str(build / "bench" / "bare_sdl_window")
+    save = scratch / "window" / "save.db"
+    env = display.env(XDG_DATA_HOME=str(scratch))
+    game_args = [game, "--frames", "1", "--save", str(save)]
+    subprocess.run(game_args, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    game_ms, bare_ms = [], []
+    for _ in range(runs):
+        bare_ms.append(first_present(display, build, [bare], scratch)[0])
+        game_ms.append(first_present(display, build, game_args, scratch)[0])
+    game_start, bare_start = statistics.median(game_ms), statistics.median(bare_ms)
+
+    _, bare_peak = timed([bare], env=env)
+    # Two seconds: the first screen, and the art for the others painted meanwhile.
+    _, game_peak = timed([game, "--frames", "60", "--save", str(save)], env=env)
+    return [
+        Row(f"Window cold start, launch to first frame (median of {runs})", f"{game_start:.0f} ms",
+            f"bare SDL2 window {bare_start:.0f} ms", "≤ 1.3×", game_start <= 1.3 * bare_start),
+        Row("Window peak memory, first two seconds", f"{game_peak / MIB:.0f} MiB",
+            f"bare SDL2 window {bare_peak / MIB:.0f} MiB", "≤ bare + 30 MiB", game_peak / MIB <= bare_peak / MIB + 30),
+    ], bare_peak
+
+
+def session_rows(build, scratch, display, bare_peak):
+    from window_session import play_session  # beside this file
+
+    summary, peak = play_session(build, scratch, display)
+    slowest = float(re.search(r"the slowest after it ([\d.]+) ms", summary).group(1))
+    median = float(re.search(r"the median ([\d.]+) ms", summary).group(1))
+    return [
+        Row("Worst frame after the first, scripted window session", f"{slowest:.1f} ms",
+            f"median frame {median:.1f} ms", f"≤ {BUDGET_MS:.1f} ms", slowest <= BUDGET_MS),
+        Row("Window peak memory, scripted session", f"{peak / MIB:.0f} MiB",
+            f"bare SDL2 window {bare_peak / MIB:.0f} MiB", "≤ bare + 30 MiB", peak / MIB <= bare_peak / MIB + 30),
+    ]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("build", type=Path)
+    parser.add_argument("--runs", type=int, default=11)
+    parser.add_argument("--skip-session", action="store_true", help="leave out the scripted window session")
+    options = parser.parse_args()
+    if options.runs < 11:
+        sys.exit("--runs must be at least 11: the start-up figures are medians of at least 11 runs")
+    sys.path.insert(0, str(HERE))
+    build = options.build.resolve()
+    load = os.getloadavg()[0]
+    scratch = Path(tempfile.mkdtemp(prefix="qb-bench-"))
+    display = Display()
+    try:
+        rows = engine_rows(build)
+        rows += headless_rows(build, options.runs, scratch)
+        window, bare_peak = window_rows(build, options.runs, scratch, display)
+        rows += window
+        if not options.skip_session:
+            rows += session_rows(build, scratch, display, bare_peak)
+    finally:
+        display.close()
+        shutil.rmtree(scratch, ignore_errors=True)
+    print(f"Measured on {os.cpu_count()} cores, load average {load:.1f} at the start, "
+          f"{os.getloadavg()[0]:.1f} at the end.\n")
+    print("| Figure | Measured | Reference, same run | Goal | Holds |")
+    print("|---|---|---|---|---|")
+    for r in rows:
+        print(f"| {r.figure} | {r.value} | {r.reference} | {r.goal} | {'yes' if r.holds else '**no**'} |")
+    return 0 if all(r.holds for r in rows) else 1
+
+
+if __name__ == "__main__":
+    signal.signal(signal.SIGINT, signal.default_int_handler)
+    sys.exit(main())
