@@ -59,7 +59,7 @@ struct Cloud {
     float speed;
 };
 constexpr Cloud kTitleClouds[] = {
-    {120.0f, 300.0f, 80.0f, 22.0f}, {560.0f, 220.0f, 760.0f, 14.0f}, {980.0f, 260.0f, 380.0f, 18.0f}};
+    {120.0f, 300.0f, 80.0f, 22.0f}, {560.0f, 220.0f, 760.0f, 14.0f}, {700.0f, 220.0f, 380.0f, 18.0f}};
 
 class Builder {
 public:
