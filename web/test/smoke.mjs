@@ -142,13 +142,15 @@ try {
   check('a tap on the name field opens the keyboard', focused === 'keyboard', `focus on ${focused}`);
   for (let i = 0; i < 8; i++) await page.keyboard.press('Backspace');
   await page.keyboard.type('Sir Quill');
-  const framesBefore = (await timings(page)).frames;
   await page.keyboard.press('Enter');
   game = await waitFor(page, (g) => g.store.Quillby_GivenName === 'Sir Quill', 3000);
   check('the typed name is the pet\'s name', game.store.Quillby_GivenName === 'Sir Quill',
     `name "${game.store.Quillby_GivenName}"`);
-  // Killed as soon as the next frame has run: the write must already be in IndexedDB.
-  await page.waitForFunction((frames) => window.quillbyTimings.frames > frames + 1, { polling: 'raf' }, framesBefore);
+  // The frame that wrote the name is at most this one; the game runs no frame while a copy to
+  // IndexedDB is in flight, so once a later frame has run the name must be in IndexedDB: the
+  // browser is killed right then.
+  const writtenBy = (await timings(page)).frames;
+  await page.waitForFunction((frames) => window.quillbyTimings.frames > frames, { polling: 'raf' }, writtenBy);
   browser.process().kill('SIGKILL');
   await sleep(500);
 
