@@ -178,6 +178,7 @@
     if (Module._quillby_text_field_at(event.clientX - box.left, event.clientY - box.top)) {
       resetKeyboard();
       keyboard.focus({ preventScroll: true });
+      focusedAtFrame = timings.frames;
     }
   }, true);
   keyboard.addEventListener('compositionstart', function () { composing = true; });
@@ -202,7 +203,12 @@
       }
     });
   });
+  // The game takes the tap that focused the box a frame or two later; until then it does not yet
+  // want text, and taking the box away would close the phone's keyboard as it opens.
+  var focusedAtFrame = -Infinity;
+  var kFramesToTakeATap = 3;
   function syncKeyboard() {
+    if (timings.frames - focusedAtFrame <= kFramesToTakeATap) return;
     if (started && document.activeElement === keyboard && !Module._quillby_text_input_wanted()) {
       keyboard.blur();
     }
