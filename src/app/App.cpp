@@ -135,8 +135,16 @@ void App::EndSession() {
 }
 
 void App::Frame(float seconds, Renderer* renderer) {
+    Advance(seconds);
+    Finish(renderer);
+}
+
+void App::Advance(float seconds) {
     session_->Tick(seconds);
     audio_->Advance(seconds, *audioDevice_);
+}
+
+void App::Finish(Renderer* renderer) {
     if (renderer) Draw(*renderer);
     session_->FinishFrame();
     ++framesRun_;
@@ -283,14 +291,13 @@ bool App::OpenWindowed(StoreOpener openStore) {
 }
 
 bool App::OpenWindow() {
-#ifdef __GLIBC__
-    // Painted images and their coverage masks are big and short-lived, mostly on the painters' threads;
-    // glibc would keep such blocks for reuse, so the window would grow with every sprite painted.
-    // A fixed threshold maps them apart and gives them back at once.
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
-#endif
     clock_ = std::make_unique<SystemClock>();
+    // Opening the sound card can take a while: the first frame is shown before, in silence.
+    audioDevice_ = std::make_unique<SilentAudioDevice>();
     StartSession();
+    // The first frame is worked out before the window opens, so the helpers paint all it shows,
+    // screens its components show as they start included.
+    Advance(0.0f);
     PaintFirstScreenAhead();
     // Opening the window and its renderer takes a while; the helpers paint the first screen meanwhile.
     window_ = SdlWindow::Open(sprites_);
@@ -298,9 +305,18 @@ bool App::OpenWindow() {
         Log::Error("no window could be opened; try --headless");
         return false;
     }
-    // Opening the sound card can take a while too: the first frame is shown before, in silence.
-    audioDevice_ = std::make_unique<SilentAudioDevice>();
     return true;
+}
+
+void App::GiveBackPaintingMemory() {
+#ifdef __GLIBC__
+    // Painted images and their coverage masks are big and short-lived, mostly on the painters' threads;
+    // glibc keeps such blocks for reuse, so the window would grow with every sprite painted. From now
+    // on a fixed threshold maps them apart and gives them back at once; before the first frame that
+    // would only slow it, every mapping given back interrupting the thread that opens the window.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    malloc_trim(0);
+#endif
 }
 
 bool App::WindowFrame(float seconds) {
@@ -314,10 +330,15 @@ bool App::WindowFrame(float seconds) {
         return false;
     }
     const auto start = std::chrono::steady_clock::now();
-    Frame(std::min(seconds, kLongestFrameSeconds), &window_->renderer());
+    if (framesRun_ == 0) {
+        Finish(&window_->renderer());  // advanced as the window opened
+    } else {
+        Frame(std::min(seconds, kLongestFrameSeconds), &window_->renderer());
+    }
     frameTimes_.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     if (framesRun_ == 1) {
         // The first frame is shown: now the sound card, the clips made by a helper and the rest of the art.
+        GiveBackPaintingMemory();
         audioDevice_ = std::make_unique<SdlAudioDevice>();
         clips_.Prepare();
         PaintTheRestAhead();

@@ -90,8 +90,15 @@ private:
     void OpenLogFile();
     void StartSession();
     void EndSession();
-    /// One frame: update, sound, drawing (when there is a renderer), end of frame.
+    /// One frame: Advance, then Finish.
     void Frame(float seconds, Renderer* renderer);
+    /// A frame's update and sound.
+    void Advance(float seconds);
+    /// A frame's drawing (when there is a renderer) and end.
+    void Finish(Renderer* renderer);
+    /// Returns the memory the first screen's painting left free to the system, and has later
+    /// painting map its big blocks apart.
+    void GiveBackPaintingMemory();
     void Draw(Renderer& renderer);
     /// Starts the helpers painting the art the first frame shows, as the window opens.
     void PaintFirstScreenAhead();

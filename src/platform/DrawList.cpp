@@ -20,6 +20,11 @@ bool DrawList::CoversScreen(const SpriteDraw& draw, const SpriteLibrary& sprites
     return spansScreen && sprites.Opaque(draw.sprite);
 }
 
+bool DrawList::OpensWithCover(const SpriteLibrary& sprites) const {
+    return !commands_.empty() && commands_.front().kind == DrawCommand::Kind::Sprite &&
+           CoversScreen(commands_.front().sprite, sprites);
+}
+
 bool DrawList::DropHidden(const SpriteLibrary& sprites) {
     for (auto cover = commands_.rbegin(); cover != commands_.rend(); ++cover) {
         if (cover->kind == DrawCommand::Kind::Sprite && CoversScreen(cover->sprite, sprites)) {

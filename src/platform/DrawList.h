@@ -77,6 +77,8 @@ public:
     bool DropHidden(const SpriteLibrary& sprites);
     /// Whether the draw covers every reference pixel with an opaque, unturned sprite at full alpha.
     static bool CoversScreen(const SpriteDraw& draw, const SpriteLibrary& sprites);
+    /// Whether the first command is a sprite that covers the screen, so nothing under it shows.
+    bool OpensWithCover(const SpriteLibrary& sprites) const;
 
 private:
     std::vector<DrawCommand> commands_;

@@ -69,7 +69,7 @@ const SpriteLibrary::Entry* SpriteLibrary::Lookup(SpriteId id) const {
     return &entries_[id.value - 1];
 }
 
-void SpriteLibrary::Paint(const Entry& entry, Lock& lock, bool pack, bool inBackground) const {
+void SpriteLibrary::Paint(const Entry& entry, Lock& lock, Keep keep, bool inBackground) const {
     entry.stage = Stage::Painting;
     entry.paintingInBackground = inBackground;
     const std::uint32_t attempt = ++entry.attempt;
@@ -78,17 +78,14 @@ void SpriteLibrary::Paint(const Entry& entry, Lock& lock, bool pack, bool inBack
     PixelImage image = generate ? generate() : PixelImage();
     const bool opaque = IsOpaque(image);
     if (bleedForScaling_) image.BleedIntoClear();
-    PackedImage packed = pack ? PackedImage(image) : PackedImage();
+    PackedImage packed = keep != Keep::Pixels ? PackedImage(image) : PackedImage();
     if (image.empty()) Log::Warning("Sprite '", entry.name, "' painted an empty image.");
     lock.lock();
     if (entry.attempt == attempt) {
         entry.size = {image.width(), image.height()};
         entry.opaque = opaque;
-        if (pack) {
-            entry.packed = std::move(packed);
-        } else {
-            entry.image = std::move(image);
-        }
+        if (keep != Keep::Pixels) entry.packed = std::move(packed);
+        if (keep != Keep::Packed) entry.image = std::move(image);
         entry.stage = Stage::Painted;
     }
     changed_.notify_all();
@@ -100,7 +97,7 @@ void SpriteLibrary::EnsurePainted(const Entry& entry, Lock& lock, bool needPixel
             case Stage::Painting:
                 // A background painter may crawl while the game runs: painting it here beats waiting.
                 if (entry.paintingInBackground) {
-                    Paint(entry, lock, false, false);
+                    Paint(entry, lock, Keep::Pixels, false);
                 } else {
                     changed_.wait(lock);
                 }
@@ -117,7 +114,7 @@ void SpriteLibrary::EnsurePainted(const Entry& entry, Lock& lock, bool needPixel
             }
             case Stage::Unpainted:
             case Stage::Queued:
-                Paint(entry, lock, false, false);
+                Paint(entry, lock, Keep::Pixels, false);
                 break;
         }
     }
@@ -247,10 +244,14 @@ int SpriteLibrary::PaintQueued(std::chrono::steady_clock::time_point until) {
     int painted = 0;
     Lock lock(mutex_);
     while (std::chrono::steady_clock::now() < until) {
+        Keep keep = Keep::Both;
         const Entry* entry = TakeQueued(soon_);
-        if (!entry) entry = TakeQueued(later_);
+        if (!entry) {
+            entry = TakeQueued(later_);
+            keep = Keep::Packed;
+        }
         if (!entry) break;
-        Paint(*entry, lock, true, false);
+        Paint(*entry, lock, keep, false);
         ++painted;
     }
     return painted;
@@ -263,7 +264,7 @@ void SpriteLibrary::HelperLoop(bool inBackground) {
     while (true) {
         changed_.wait(lock, [&] { return stopping_ || !queue.empty(); });
         if (stopping_) return;
-        if (const Entry* entry = TakeQueued(queue)) Paint(*entry, lock, true, inBackground);
+        if (const Entry* entry = TakeQueued(queue)) Paint(*entry, lock, inBackground ? Keep::Packed : Keep::Both, inBackground);
     }
 }
 

@@ -112,6 +112,9 @@ public:
 
 private:
     enum class Stage : std::uint8_t { Unpainted, Queued, Painting, Painted };
+    /// What a painting keeps: the pixels, to be used at once; a packed copy, unpacked when drawn;
+    /// or both, for a sprite wanted soon that is kept packed once released.
+    enum class Keep : std::uint8_t { Pixels, Packed, Both };
     struct Entry {
         std::string name;
         SpriteDef def;
@@ -133,7 +136,7 @@ private:
     void EnsurePainted(const Entry& entry, Lock& lock, bool needPixels) const;
     /// Paints without the lock and stores the result, unless another attempt began meanwhile (the
     /// sprite was registered again, or taken over from a background painter).
-    void Paint(const Entry& entry, Lock& lock, bool pack, bool inBackground) const;
+    void Paint(const Entry& entry, Lock& lock, Keep keep, bool inBackground) const;
     /// Queues an unpainted entry (a queued one asked for soon is queued again, ahead); `lock` must hold
     /// mutex_.
     void Queue(const Entry& entry, bool soon);

@@ -233,9 +233,11 @@ TEST(DrawListCover, AnOpaqueFullScreenSpriteHidesWhatCameBefore) {
         TextDraw label;
         label.runs = {{"over"}};
         list.Add(label);
+        EXPECT_FALSE(list.OpensWithCover(library)) << c.what;
         EXPECT_EQ(list.DropHidden(library), c.hides) << c.what;
         EXPECT_EQ(list.commands().size(), c.hides ? 2u : 4u) << c.what;
         EXPECT_EQ(list.commands().back().text.runs.front().text, "over") << c.what;
+        EXPECT_EQ(list.OpensWithCover(library), c.hides) << c.what << ": no fill is needed under it";
     }
 }
 

@@ -201,5 +201,38 @@ TEST_F(TextDrawing, SteadyTextIsLaidOutOnceAndDroppedWhenNoLongerShown) {
     EXPECT_EQ(target.renderer().CachedTexts(), 1u) << "the old score was dropped";
 }
 
+TEST_F(TextDrawing, TextChangingSizeEveryFrameIsLaidOutOnceAndAgainWhenItRests) {
+    TextDraw pulse = Text("Tap to start");
+    const auto sized = [&](float grow) {
+        TextDraw text = pulse;
+        text.fontSize *= grow;
+        text.boxSize = kBoxSize * grow;
+        text.boxPosition = kBoxPosition - (text.boxSize - kBoxSize) * 0.5f;
+        return text;
+    };
+    const int restWidth = DrawInk(pulse).width();
+    for (int frame = 1; frame <= 12; ++frame) Show(sized(1.0f + 0.01f * static_cast<float>(frame)));
+    EXPECT_EQ(target.renderer().CachedTexts(), 1u) << "a pulse draws its one layout, scaled";
+    const int grownWidth = DrawInk(sized(1.12f)).width();
+    EXPECT_NEAR(grownWidth, restWidth * 1.12f, 3.0f) << "the scaled layout is drawn at the text's size";
+
+    for (int frame = 0; frame < 3; ++frame) Show(sized(1.12f));
+    EXPECT_EQ(target.renderer().CachedTexts(), 2u) << "once it keeps a size it is laid out for it";
+    EXPECT_NEAR(DrawInk(sized(1.12f)).width(), grownWidth, 4.0f);
+
+    Show(sized(2.0f));
+    EXPECT_EQ(target.renderer().CachedTexts(), 3u) << "a jump in size is laid out at once, not blown up";
+}
+
+TEST_F(TextDrawing, TheSameTextAtTwoSizesInOneFrameGetsTwoLayouts) {
+    DrawList list;
+    list.Add(Text("Buy", 48));
+    list.Add(Text("Buy", 40));
+    target.renderer().Draw(list);
+    EXPECT_EQ(target.renderer().CachedTexts(), 2u) << "neither is the other scaled";
+    for (int frame = 0; frame < 3; ++frame) target.renderer().Draw(list);
+    EXPECT_EQ(target.renderer().CachedTexts(), 2u);
+}
+
 }  // namespace
 }  // namespace qb::test

@@ -46,7 +46,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SpriteLibrary& sprites, c
       sprites_(sprites),
       def_(def),
       uploadFormat_(UploadFormat(renderer)),
-      text_(renderer) {
+      text_(renderer, uploadFormat_) {
     if (def.surface) blitter_.emplace(def.surface, sprites);
 }
 
@@ -92,12 +92,15 @@ void SdlRenderer::Draw(const DrawList& list) {
 }
 
 void SdlRenderer::DrawFrame(const DrawList& list, PixelSize size, bool fillViewport) {
-    const Color& clear = list.clearColor;
-    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
-    if (fillViewport) {
-        SDL_RenderFillRect(renderer_, nullptr);  // clearing would take the whole window
-    } else {
-        SDL_RenderClear(renderer_);
+    // Where a backdrop covers the frame, the fill under it would never be seen.
+    if (!list.OpensWithCover(sprites_)) {
+        const Color& clear = list.clearColor;
+        SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
+        if (fillViewport) {
+            SDL_RenderFillRect(renderer_, nullptr);  // clearing would take the whole window
+        } else {
+            SDL_RenderClear(renderer_);
+        }
     }
     queued_ = true;
 

@@ -24,6 +24,10 @@ constexpr int kProbePoints = 100;
 constexpr int kMaxShrinkPasses = 6;
 // Line heights enter the layout cache key in sixteenths of a pixel.
 constexpr float kSizeKeySteps = 16.0f;
+// A text changing size is laid out again once it has kept one size for this many frames...
+constexpr int kSteadyFramesToLayOut = 2;
+// ...or once it has grown or shrunk by more than this from its latest layout.
+constexpr float kMostResize = 1.25f;
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -128,7 +132,8 @@ struct SdlTextRenderer::Glyph {
     Face face;
 };
 
-SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, std::uint32_t textureFormat)
+    : renderer_(renderer), textureFormat_(textureFormat) {
     if (TTF_Init() != 0) {
         Log::Error("Text is off: SDL_ttf could not start (", TTF_GetError(), ").");
         return;
@@ -305,6 +310,12 @@ void SdlTextRenderer::RenderTextures(Segment& segment, const std::vector<TextRun
         if (!font) return;
         SDL_Surface* surface = TTF_RenderUTF8_Blended(font, segment.text.c_str(), white);
         if (!surface) return;
+        if (surface->format->format != textureFormat_) {
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, textureFormat_, 0);
+            SDL_FreeSurface(surface);
+            surface = converted;
+            if (!surface) return;
+        }
         texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
         w = surface->w;
         h = surface->h;
@@ -326,6 +337,7 @@ SdlTextRenderer::Block SdlTextRenderer::Build(const TextDraw& text, Vec2 boxPixe
     }
 
     Block block;
+    block.linePixels = linePixels;
     int points = std::max(static_cast<int>(std::lround(linePixels * pointsPerLinePixel_)), 1);
     const int minPoints = std::min(points, static_cast<int>(std::ceil(kMinFontPixels * pointsPerLinePixel_)));
     for (int pass = 0;; ++pass) {
@@ -361,43 +373,72 @@ void SdlTextRenderer::Draw(const TextDraw& text, Vec2 scale) {
     const int outlinePixels = outlined ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale.y))) : 0;
 
     // Everything that shapes the layout; colours and the box position are applied at draw time.
-    std::string key;
+    std::string shape;  // all of it but the sizes
     for (const TextRun& run : text.runs) {
-        AppendNumber(key, static_cast<std::int32_t>(run.text.size()));
-        key += run.text;
-        key += static_cast<char>((run.bold ? 1 : 0) | (run.italic ? 2 : 0));
+        AppendNumber(shape, static_cast<std::int32_t>(run.text.size()));
+        shape += run.text;
+        shape += static_cast<char>((run.bold ? 1 : 0) | (run.italic ? 2 : 0));
     }
+    AppendNumber(shape, (text.wrap ? 1 : 0) | (outlined ? 2 : 0));
+    std::string key = shape;
     AppendNumber(key, static_cast<std::int32_t>(std::lround(linePixels * kSizeKeySteps)));
     AppendNumber(key, static_cast<std::int32_t>(std::lround(box.x)));
     AppendNumber(key, static_cast<std::int32_t>(std::lround(box.y)));
-    AppendNumber(key, (text.wrap ? 1 : 0) | (outlinePixels << 1));
+    AppendNumber(key, outlinePixels);
 
+    Sizing& sizing = sizings_[shape];
+    const bool firstThisFrame = sizing.lastFrame != frame_;
+    if (firstThisFrame) {
+        sizing.steadyFrames = sizing.lastFrame == frame_ - 1 && sizing.lastKey == key ? sizing.steadyFrames + 1 : 0;
+        sizing.lastKey = key;
+        sizing.lastFrame = frame_;
+    }
     auto found = blocks_.find(key);
-    if (found == blocks_.end()) found = blocks_.emplace(std::move(key), Build(text, box, linePixels, outlinePixels)).first;
+    if (found == blocks_.end()) {
+        // A text that changes size from frame to frame (a pulse, a pop) is drawn from its latest
+        // layout, scaled, rather than laid out and rendered anew in every frame; once it keeps a size
+        // for a few frames it is laid out for that size.
+        const auto latest = blocks_.find(sizing.blockKey);
+        const bool resizing = firstThisFrame && sizing.steadyFrames < kSteadyFramesToLayOut;
+        if (resizing && latest != blocks_.end() && linePixels <= latest->second.linePixels * kMostResize &&
+            latest->second.linePixels <= linePixels * kMostResize) {
+            found = latest;
+        } else {
+            found = blocks_.emplace(key, Build(text, box, linePixels, outlinePixels)).first;
+            sizing.blockKey = key;
+        }
+    }
     Block& block = found->second;
     block.lastUsed = frame_;
+    DrawBlock(block, text, scale, linePixels / block.linePixels);
+}
 
+void SdlTextRenderer::DrawBlock(const Block& block, const TextDraw& text, Vec2 scale, float resize) {
+    const Vec2 box{text.boxSize.x * scale.x, text.boxSize.y * scale.y};
+    const float lineHeight = block.lineHeight * resize;
     const float left = text.boxPosition.x * scale.x;
     const float top = text.boxPosition.y * scale.y +
-                      Offset(text.vertical, box.y, block.lineHeight * static_cast<float>(block.lines.size()));
+                      Offset(text.vertical, box.y, lineHeight * static_cast<float>(block.lines.size()));
     // Outlines first, so no outline covers the neighbouring glyphs' fill.
     for (bool outlinePass : {true, false}) {
         if (outlinePass && block.outline == 0) continue;
-        const int inset = outlinePass ? block.outline : 0;
+        const float inset = outlinePass ? static_cast<float>(block.outline) : 0.0f;
         for (std::size_t i = 0; i < block.lines.size(); ++i) {
             const Line& line = block.lines[i];
-            const int x0 = static_cast<int>(std::lround(left + Offset(text.horizontal, box.x, static_cast<float>(line.width))));
-            const int y0 = static_cast<int>(std::lround(top + block.lineHeight * static_cast<float>(i)));
+            // Lines start on whole pixels, so that text laid out for its size stays crisp.
+            const float x0 = std::round(left + Offset(text.horizontal, box.x, static_cast<float>(line.width) * resize));
+            const float y0 = std::round(top + lineHeight * static_cast<float>(i));
             for (const Segment& segment : line.segments) {
                 SDL_Texture* texture = outlinePass ? segment.outline.get() : segment.fill.get();
                 if (!texture) continue;
                 const Color color = outlinePass ? text.outline : text.runs[segment.run].color;
                 SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
                 SDL_SetTextureAlphaMod(texture, ToByte(color.a * text.alpha));
-                const SDL_Rect target{x0 + segment.x - inset, y0 + segment.y - inset,
-                                      outlinePass ? segment.outlineW : segment.fillW,
-                                      outlinePass ? segment.outlineH : segment.fillH};
-                SDL_RenderCopy(renderer_, texture, nullptr, &target);
+                const SDL_FRect target{x0 + (static_cast<float>(segment.x) - inset) * resize,
+                                       y0 + (static_cast<float>(segment.y) - inset) * resize,
+                                       static_cast<float>(outlinePass ? segment.outlineW : segment.fillW) * resize,
+                                       static_cast<float>(outlinePass ? segment.outlineH : segment.fillH) * resize};
+                SDL_RenderCopyF(renderer_, texture, nullptr, &target);
             }
         }
     }
@@ -406,6 +447,7 @@ void SdlTextRenderer::Draw(const TextDraw& text, Vec2 scale) {
 void SdlTextRenderer::EndFrame() {
     ++frame_;
     std::erase_if(blocks_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepUnusedFrames; });
+    std::erase_if(sizings_, [&](const auto& entry) { return frame_ - entry.second.lastFrame > kKeepUnusedFrames; });
 }
 
 }  // namespace qb

@@ -30,8 +30,9 @@ public:
     /// Shrinking to fit never goes below this font size, in output pixels.
     static constexpr int kMinFontPixels = 6;
 
-    /// Draws with `renderer`, which must outlive this.
-    explicit SdlTextRenderer(SDL_Renderer* renderer);
+    /// Draws with `renderer`, which must outlive this, from textures in `textureFormat` (one the
+    /// sprites use too, so that every texture is drawn the same way).
+    SdlTextRenderer(SDL_Renderer* renderer, std::uint32_t textureFormat);
     ~SdlTextRenderer();
     SdlTextRenderer(const SdlTextRenderer&) = delete;
     SdlTextRenderer& operator=(const SdlTextRenderer&) = delete;
@@ -64,9 +65,17 @@ private:
     };
     struct Block {
         std::vector<Line> lines;
-        float lineHeight = 0.0f;
+        float linePixels = 0.0f;  // the line height it was laid out for
+        float lineHeight = 0.0f;  // the one it got, shrunk to fit
         int outline = 0;
         long lastUsed = 0;
+    };
+    /// How a text (all that shapes its layout but its size) has been drawn lately.
+    struct Sizing {
+        std::string lastKey;   // its layout key when last drawn
+        long lastFrame = -2;   // when
+        int steadyFrames = 0;  // frames since its size last changed
+        std::string blockKey;  // its latest layout
     };
     const std::vector<char>& FontBytes(Face face);
     TTF_Font* Font(Face face, int points, bool italic, int outline);
@@ -80,14 +89,18 @@ private:
     Line MakeLine(const std::vector<Glyph>& glyphs, const std::vector<TextRun>& runs, Range range, int points,
                   float lineHeight);
     void RenderTextures(Segment& segment, const std::vector<TextRun>& runs, int points, int outline);
+    /// Draws the laid-out text in the text's box, `resize` times the size it was laid out at.
+    void DrawBlock(const Block& block, const TextDraw& text, Vec2 scale, float resize);
 
     SDL_Renderer* renderer_;
+    std::uint32_t textureFormat_;
     bool ttfStarted_ = false;
     bool ready_ = false;                                      // the game font (or its fallback) opened
     std::optional<std::vector<char>> fontBytes_[kFaceCount];  // each face's file, once read
     std::unordered_map<std::uint64_t, TTF_Font*> fonts_;
     float pointsPerLinePixel_ = 1.0f;  // font size that gives one pixel of line height
     std::unordered_map<std::string, Block> blocks_;
+    std::unordered_map<std::string, Sizing> sizings_;  // by the text's shape
     long frame_ = 0;
 };
 
