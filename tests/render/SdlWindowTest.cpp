@@ -133,5 +133,23 @@ TEST_F(Window, FramesAreCapturedWithoutTheBars) {
     EXPECT_TRUE(Near(frame.At(300, 300), {0x20, 0x20, 0x20, 255}));
 }
 
+TEST_F(Window, WarmingUpTheWaysOfDrawingLeavesNoMarkOnTheFrames) {
+    const SpriteId backdrop = sprites.Register("backdrop", {[] { return FlatImage(54, 96, kBlue); }});
+    DrawList filled;
+    filled.clearColor = kBackground;
+    DrawList covered;
+    SpriteDraw cover;
+    cover.sprite = backdrop;
+    cover.pivot = {0, 0};
+    cover.size = Input::kReferenceSize;
+    covered.Add(cover);
+    for (int frame = 0; frame < 12; ++frame) {
+        const bool fill = frame % 2 == 0;
+        window->renderer().Draw(fill ? filled : covered);
+        const PixelImage shown = window->renderer().CaptureFrame();
+        EXPECT_TRUE(Near(shown.At(0, 0), fill ? PixelImage::Pixel{0x20, 0x20, 0x20, 255} : kBlue)) << "frame " << frame;
+    }
+}
+
 }  // namespace
 }  // namespace qb::test

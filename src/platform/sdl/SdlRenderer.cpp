@@ -92,6 +92,7 @@ void SdlRenderer::Draw(const DrawList& list) {
 }
 
 void SdlRenderer::DrawFrame(const DrawList& list, PixelSize size, bool fillViewport) {
+    if (!blitter_) WarmUpOneWayOfDrawing();
     // Where a backdrop covers the frame, the fill under it would never be seen.
     if (!list.OpensWithCover(sprites_)) {
         const Color& clear = list.clearColor;
@@ -120,6 +121,34 @@ void SdlRenderer::DrawFrame(const DrawList& list, PixelSize size, bool fillViewp
     std::erase_if(textures_, [&](const auto& entry) {
         return framesDrawn_ - entry.second.lastUsed > kKeepUnusedFrames;
     });
+}
+
+void SdlRenderer::WarmUpOneWayOfDrawing() {
+    // Texture sides, each a power of two or not, and the two ways sprites are drawn; last, a fill.
+    static constexpr int kSides[][2] = {{64, 64}, {64, 48}, {48, 64}, {48, 48}};
+    static constexpr SDL_BlendMode kBlends[] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE};
+    static constexpr std::size_t kTextureWays = std::size(kSides) * std::size(kBlends);
+    if (waysWarmedUp_ > kTextureWays) return;
+    // One pixel in the corner, under whatever the frame draws first.
+    const SDL_Rect corner{0, 0, 1, 1};
+    if (waysWarmedUp_ == kTextureWays) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &corner);
+        warmUpTextures_.clear();
+    } else {
+        if (warmUpTextures_.empty()) {
+            for (const auto& [width, height] : kSides) {
+                warmUpTextures_.push_back(Upload(PixelImage(width, height)));
+            }
+        }
+        SDL_Texture* texture = warmUpTextures_[waysWarmedUp_ % std::size(kSides)].get();
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, kBlends[waysWarmedUp_ / std::size(kSides)]);
+            SDL_RenderCopy(renderer_, texture, nullptr, &corner);
+        }
+    }
+    ++waysWarmedUp_;
 }
 
 SDL_Texture* SdlRenderer::Texture(SpriteId sprite) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Color.h"
 #include "platform/Renderer.h"
@@ -78,6 +79,11 @@ private:
     void FlushQueued();
     /// Clears to the list's colour (filling the viewport, or clearing the whole target) and draws it.
     void DrawFrame(const DrawList& list, PixelSize size, bool fillViewport);
+    /// A renderer may make the code for a way of drawing (blended or copied, from a texture whose
+    /// sides are powers of two or not) the first time it is used, which a software one does slowly:
+    /// each frame drawn on a renderer (not into a surface) uses one more of them, under what the
+    /// frame draws, until all have been, so that no later frame stalls on a new one.
+    void WarmUpOneWayOfDrawing();
     PixelSize RendererOutputSize() const;
 
     SDL_Renderer* renderer_;
@@ -90,6 +96,8 @@ private:
     SdlTextRenderer text_;
     std::optional<SurfaceSpriteBlitter> blitter_;  // when drawing into a surface
     bool queued_ = false;                          // SDL has drawing not yet on the surface
+    std::size_t waysWarmedUp_ = 0;
+    std::vector<SdlTexturePtr> warmUpTextures_;  // made for the warm-up, dropped once it is over
 };
 
 }  // namespace qb

@@ -320,7 +320,11 @@ void SdlTextRenderer::RenderTextures(Segment& segment, const std::vector<TextRun
         w = surface->w;
         h = surface->h;
         SDL_FreeSurface(surface);
-        if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        if (texture) {
+            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+            // As sprites are: the same way of drawing for both, and smooth while a text is resized.
+            SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        }
     };
     render(Font(segment.face, points, italic, 0), segment.fill, segment.fillW, segment.fillH);
     if (outline > 0) render(Font(segment.face, points, italic, outline), segment.outline, segment.outlineW, segment.outlineH);
