@@ -264,7 +264,9 @@ void SpriteLibrary::HelperLoop(bool inBackground) {
     while (true) {
         changed_.wait(lock, [&] { return stopping_ || !queue.empty(); });
         if (stopping_) return;
-        if (const Entry* entry = TakeQueued(queue)) Paint(*entry, lock, inBackground ? Keep::Packed : Keep::Both, inBackground);
+        if (const Entry* entry = TakeQueued(queue)) {
+            Paint(*entry, lock, inBackground ? Keep::Packed : Keep::Both, inBackground);
+        }
     }
 }
 

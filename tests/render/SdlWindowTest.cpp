@@ -147,7 +147,8 @@ TEST_F(Window, WarmingUpTheWaysOfDrawingLeavesNoMarkOnTheFrames) {
         const bool fill = frame % 2 == 0;
         window->renderer().Draw(fill ? filled : covered);
         const PixelImage shown = window->renderer().CaptureFrame();
-        EXPECT_TRUE(Near(shown.At(0, 0), fill ? PixelImage::Pixel{0x20, 0x20, 0x20, 255} : kBlue)) << "frame " << frame;
+        EXPECT_TRUE(Near(shown.At(0, 0), fill ? PixelImage::Pixel{0x20, 0x20, 0x20, 255} : kBlue))
+            << "frame " << frame;
     }
 }
 

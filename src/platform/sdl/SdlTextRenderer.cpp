@@ -393,7 +393,8 @@ void SdlTextRenderer::Draw(const TextDraw& text, Vec2 scale) {
     Sizing& sizing = sizings_[shape];
     const bool firstThisFrame = sizing.lastFrame != frame_;
     if (firstThisFrame) {
-        sizing.steadyFrames = sizing.lastFrame == frame_ - 1 && sizing.lastKey == key ? sizing.steadyFrames + 1 : 0;
+        sizing.steadyFrames =
+            sizing.lastFrame == frame_ - 1 && sizing.lastKey == key ? sizing.steadyFrames + 1 : 0;
         sizing.lastKey = key;
         sizing.lastFrame = frame_;
     }
@@ -430,7 +431,8 @@ void SdlTextRenderer::DrawBlock(const Block& block, const TextDraw& text, Vec2 s
         for (std::size_t i = 0; i < block.lines.size(); ++i) {
             const Line& line = block.lines[i];
             // Lines start on whole pixels, so that text laid out for its size stays crisp.
-            const float x0 = std::round(left + Offset(text.horizontal, box.x, static_cast<float>(line.width) * resize));
+            const float x0 =
+                std::round(left + Offset(text.horizontal, box.x, static_cast<float>(line.width) * resize));
             const float y0 = std::round(top + lineHeight * static_cast<float>(i));
             for (const Segment& segment : line.segments) {
                 SDL_Texture* texture = outlinePass ? segment.outline.get() : segment.fill.get();
@@ -438,10 +440,11 @@ void SdlTextRenderer::DrawBlock(const Block& block, const TextDraw& text, Vec2 s
                 const Color color = outlinePass ? text.outline : text.runs[segment.run].color;
                 SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
                 SDL_SetTextureAlphaMod(texture, ToByte(color.a * text.alpha));
-                const SDL_FRect target{x0 + (static_cast<float>(segment.x) - inset) * resize,
-                                       y0 + (static_cast<float>(segment.y) - inset) * resize,
-                                       static_cast<float>(outlinePass ? segment.outlineW : segment.fillW) * resize,
-                                       static_cast<float>(outlinePass ? segment.outlineH : segment.fillH) * resize};
+                const SDL_FRect target{
+                    x0 + (static_cast<float>(segment.x) - inset) * resize,
+                    y0 + (static_cast<float>(segment.y) - inset) * resize,
+                    static_cast<float>(outlinePass ? segment.outlineW : segment.fillW) * resize,
+                    static_cast<float>(outlinePass ? segment.outlineH : segment.fillH) * resize};
                 SDL_RenderCopyF(renderer_, texture, nullptr, &target);
             }
         }
@@ -451,7 +454,8 @@ void SdlTextRenderer::DrawBlock(const Block& block, const TextDraw& text, Vec2 s
 void SdlTextRenderer::EndFrame() {
     ++frame_;
     std::erase_if(blocks_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepUnusedFrames; });
-    std::erase_if(sizings_, [&](const auto& entry) { return frame_ - entry.second.lastFrame > kKeepUnusedFrames; });
+    std::erase_if(sizings_,
+                  [&](const auto& entry) { return frame_ - entry.second.lastFrame > kKeepUnusedFrames; });
 }
 
 }  // namespace qb
