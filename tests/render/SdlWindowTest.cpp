@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "RenderFixture.h"
+#include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace qb::test {
@@ -17,11 +18,26 @@ struct Window : ::testing::Test {
     std::unique_ptr<SdlWindow> window;
     Input input;
 
-    void SetUp() override {
+    void SetUp() override { Open({.width = 1000, .height = 960}); }
+
+    void Open(const SdlWindowDef& def) {
+        window.reset();
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        window = SdlWindow::Open(sprites, {.width = 1000, .height = 960});
+        window = SdlWindow::Open(sprites, def);
         unsetenv("SDL_VIDEODRIVER");
         ASSERT_TRUE(window) << "the dummy video driver is part of SDL2";
+    }
+
+    /// The pixels on show: the window's own, for a window drawn in software.
+    static PixelImage ShownPixels() {
+        SDL_Window* shown = nullptr;
+        for (Uint32 id = 1; id < 1000 && !shown; ++id) shown = SDL_GetWindowFromID(id);
+        SDL_Surface* pixels = shown ? SDL_GetWindowSurface(shown) : nullptr;
+        if (!pixels) return {};
+        PixelImage image(pixels->w, pixels->h);
+        SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels, pixels->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.data(), image.pitch());
+        return image;
     }
 
     void Push(SDL_Event event) { SDL_PushEvent(&event); }
@@ -134,6 +150,7 @@ TEST_F(Window, FramesAreCapturedWithoutTheBars) {
 }
 
 TEST_F(Window, WarmingUpTheWaysOfDrawingLeavesNoMarkOnTheFrames) {
+    Open({.width = 1000, .height = 960, .drawing = WindowDrawing::Textures});
     const SpriteId backdrop = sprites.Register("backdrop", {[] { return FlatImage(54, 96, kBlue); }});
     DrawList filled;
     filled.clearColor = kBackground;
@@ -149,6 +166,76 @@ TEST_F(Window, WarmingUpTheWaysOfDrawingLeavesNoMarkOnTheFrames) {
         const PixelImage shown = window->renderer().CaptureFrame();
         EXPECT_TRUE(Near(shown.At(0, 0), fill ? PixelImage::Pixel{0x20, 0x20, 0x20, 255} : kBlue))
             << "frame " << frame;
+    }
+}
+
+/// A frame of every kind of draw: a backdrop, turned, tinted and mirrored sprites, a 9-slice panel, text.
+DrawList EveryKindOfDraw(SpriteLibrary& sprites) {
+    const SpriteId backdrop = sprites.Register("backdrop", {[] { return SplitImage(54, 96, kBlue, kGreen); }});
+    const SpriteId split = sprites.Register("split", {[] { return SplitImage(100, 100, kRed, kWhite); }});
+    const SpriteId panel = sprites.Register("panel", {[] { return SplitImage(30, 30, kWhite, kRed); },
+                                                      100, {0.5f, 0.5f}, {10, 10, 10, 10}});
+    DrawList list;
+    SpriteDraw draw;
+    draw.sprite = backdrop;
+    draw.pivot = {0, 0};
+    draw.size = Input::kReferenceSize;
+    list.Add(draw);
+    draw = {};
+    draw.sprite = split;
+    draw.position = {300, 400};
+    draw.size = {260, 180};
+    draw.rotation = 30.0f;
+    list.Add(draw);
+    draw.position = {760, 400};
+    draw.rotation = 0.0f;
+    draw.flipX = true;
+    draw.tint = Color{0.5f, 1.0f, 1.0f, 0.6f};
+    list.Add(draw);
+    draw = {};
+    draw.sprite = panel;
+    draw.position = {540, 1200};
+    draw.size = {700, 300};
+    list.Add(draw);
+    TextDraw text;
+    text.runs = {TextRun{"Hello, Quillby!"}};
+    text.boxPosition = {140, 1100};
+    text.boxSize = {800, 200};
+    text.fontSize = 64;
+    list.Add(text);
+    return list;
+}
+
+TEST_F(Window, FramesDrawnInSoftwareAreTheHeadlessFramesBetweenTheBarsAtEverySize) {
+    const DrawList list = EveryKindOfDraw(sprites);
+    SDL_Window* shown = nullptr;
+    for (Uint32 id = 1; id < 1000 && !shown; ++id) shown = SDL_GetWindowFromID(id);
+    ASSERT_TRUE(shown);
+    // 1000 x 960 (bars beside), then twice the game area's size, then a window as tall as it is wide.
+    for (const auto& [width, height] : {std::pair{1000, 960}, std::pair{1080, 1920}, std::pair{600, 600}}) {
+        SDL_SetWindowSize(shown, width, height);
+        Frame();
+        window->renderer().Draw(list);
+        const SDL_Rect area = SdlRenderer::Letterbox(width, height);
+        OffscreenTarget headless(sprites, area.w, area.h);
+        headless.renderer().Draw(list);
+        const PixelImage expected = headless.renderer().CaptureFrame();
+        const PixelImage pixels = ShownPixels();
+        ASSERT_EQ(pixels.width(), width);
+        ASSERT_EQ(pixels.height(), height);
+        int differing = 0;
+        for (int y = 0; y < area.h; ++y) {
+            for (int x = 0; x < area.w; ++x) differing += !Near(pixels.At(area.x + x, area.y + y), expected.At(x, y), 2);
+        }
+        EXPECT_EQ(differing, 0) << width << " x " << height;
+        const PixelImage::Pixel bar{0xF4, 0xE6, 0xD4, 255};
+        if (area.x > 0) {
+            EXPECT_TRUE(Near(pixels.At(area.x - 1, height / 2), bar)) << width << " x " << height;
+        }
+        if (area.y > 0) {
+            EXPECT_TRUE(Near(pixels.At(width / 2, area.y - 1), bar)) << width << " x " << height;
+        }
+        EXPECT_EQ(window->renderer().CaptureFrame(), expected) << "captured as shown";
     }
 }
 

@@ -176,6 +176,53 @@ TEST_F(WorldListing, UploadedSpritesLeaveTheLibraryAndUnusedTexturesGo) {
     EXPECT_TRUE(Near(At(DrawWorld(), {0, 0}), kGreen)) << "uploaded again";
 }
 
+TEST_P(SpriteDrawing, AnOpaqueSpriteScaledUpKeepsHardEdgesAndAClearOneFades) {
+    const SpriteId small = sprites.Register("small", {[] { return FlatImage(54, 96, kBlue); }});
+    const SpriteId ringed = sprites.Register("ringed", {[] {
+                                                 PixelImage image = FlatImage(54, 96, kBlue);
+                                                 image.Set(20, 20, {0, 0, 0, 0});
+                                                 return image;
+                                             }});
+    const auto cover = [&](SpriteId sprite) {
+        DrawList list;
+        list.clearColor = kBackground;
+        SpriteDraw draw;
+        draw.sprite = sprite;
+        draw.pivot = {0, 0};
+        draw.size = Input::kReferenceSize;  // ten times its size in the output
+        list.Add(draw);
+        Output().Draw(list);
+        return Output().CaptureFrame();
+    };
+    const PixelImage hard = cover(small);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{539, 0}, std::pair{0, 959}, std::pair{539, 959}}) {
+        EXPECT_TRUE(Near(hard.At(x, y), kBlue)) << x << ", " << y << ": it covers the frame to its corners";
+    }
+    if (GetParam() == Backend::Composited) {
+        EXPECT_FALSE(Near(cover(ringed).At(0, 0), kBlue, 30)) << "a sprite with clear pixels fades out at its edges";
+    }
+}
+
+TEST_F(WorldListing, ACompositedSpriteDrawnSmallerLaterOrAgainAfterALongAbsenceLooksTheSame) {
+    const auto frame = [&](OffscreenTarget& into, float size) {
+        DrawList list;
+        list.clearColor = kBackground;
+        SpriteDraw draw;
+        draw.sprite = split;
+        draw.position = {540, 960};
+        draw.size = {size, size};
+        list.Add(draw);
+        into.renderer().Draw(list);
+        return into.renderer().CaptureFrame();
+    };
+    OffscreenTarget fresh(sprites);
+    const PixelImage quarter = frame(fresh, 50);  // its smaller levels made at once
+    frame(target, 200);
+    EXPECT_EQ(frame(target, 50), quarter) << "smaller levels made when first wanted";
+    for (int i = 0; i <= SurfaceSpriteBlitter::kKeepUnusedSourceFrames; ++i) target.renderer().Draw(DrawList{});
+    EXPECT_EQ(frame(target, 50), quarter) << "made again after it was dropped";
+}
+
 TEST_P(SpriteDrawing, NineSliceKeepsCornersAndStretchesTheMiddle) {
     // 30 x 30: a 10-pixel green frame around a white centre.
     const SpriteId panel = sprites.Register("panel", {[] {

@@ -47,7 +47,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SpriteLibrary& sprites, c
       def_(def),
       uploadFormat_(UploadFormat(renderer)),
       text_(renderer, uploadFormat_) {
-    if (def.surface) blitter_.emplace(def.surface, sprites);
+    if (def.surface || def.compositedWindow) blitter_.emplace(sprites, def.compositedWindow != nullptr);
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -75,24 +75,41 @@ PixelSize SdlRenderer::OutputSize() const {
 
 void SdlRenderer::Draw(const DrawList& list) {
     if (!def_.letterboxToWindow) {
-        DrawFrame(list, OutputSize(), false);
+        const PixelSize output = OutputSize();
+        DrawFrame(list, {0, 0, output.width, output.height}, false);
         return;
     }
-    // Straight into the window: the bars, then the game area as a viewport of its own.
-    const Color& bars = def_.barColor;
-    SDL_SetRenderDrawColor(renderer_, ToByte(bars.r), ToByte(bars.g), ToByte(bars.b), 255);
-    SDL_RenderClear(renderer_);
-    const PixelSize output = RendererOutputSize();
-    const SDL_Rect area = Letterbox(output.width, output.height);
-    SDL_RenderSetViewport(renderer_, &area);
-    DrawFrame(list, {area.w, area.h}, true);
+    DrawLetterboxed(list);
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
     shown_ = list;
 }
 
-void SdlRenderer::DrawFrame(const DrawList& list, PixelSize size, bool fillViewport) {
-    if (!blitter_) WarmUpOneWayOfDrawing();
+void SdlRenderer::DrawLetterboxed(const DrawList& list) {
+    // Straight into the window: the bars, then the game area as a viewport of its own.
+    const Color& bars = def_.barColor;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, ToByte(bars.r), ToByte(bars.g), ToByte(bars.b), 255);
+    SDL_RenderClear(renderer_);
+    const PixelSize output = RendererOutputSize();
+    const SDL_Rect area = Letterbox(output.width, output.height);
+    SDL_RenderSetViewport(renderer_, &area);
+    DrawFrame(list, area, true);
+}
+
+void SdlRenderer::DrawFrame(const DrawList& list, const SDL_Rect& area, bool fillViewport) {
+    if (blitter_) {
+        blitter_->Target(def_.surface ? def_.surface : SDL_GetWindowSurface(def_.compositedWindow), area);
+        drawnSprites_.clear();
+        for (const DrawCommand& command : list.commands()) {
+            if (command.kind == DrawCommand::Kind::Sprite && command.sprite.sprite) {
+                drawnSprites_.push_back(command.sprite.sprite);
+            }
+        }
+        blitter_->Prepare(drawnSprites_);
+    } else {
+        WarmUpOneWayOfDrawing();
+    }
     // Where a backdrop covers the frame, the fill under it would never be seen.
     if (!list.OpensWithCover(sprites_)) {
         const Color& clear = list.clearColor;
@@ -105,6 +122,7 @@ void SdlRenderer::DrawFrame(const DrawList& list, PixelSize size, bool fillViewp
     }
     queued_ = true;
 
+    const PixelSize size{area.w, area.h};
     const Vec2 scale{static_cast<float>(size.width) / Input::kReferenceSize.x,
                      static_cast<float>(size.height) / Input::kReferenceSize.y};
     for (const DrawCommand& command : list.commands()) {
@@ -275,23 +293,31 @@ PixelImage SdlRenderer::CaptureFrame() {
     const PixelSize size = OutputSize();
     PixelImage image(size.width, size.height);
     if (image.empty()) return image;
-    // The window's frame went to the screen; the same list drawn again offscreen gives its pixels.
+    // The window's frame went to the screen; the same list drawn again gives its pixels: composited
+    // into the window's own (shown only when the next frame is), or offscreen.
     SdlTexturePtr frame;
     if (def_.letterboxToWindow) {
         if (!shown_) return image;  // nothing shown yet
-        frame.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width,
-                                      size.height));
-        if (!frame) {
-            Log::Error("The frame could not be drawn again to be read (", SDL_GetError(), ").");
-            return image;
+        if (blitter_) {
+            DrawLetterboxed(*shown_);
+            FlushQueued();
+        } else {
+            frame.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width,
+                                          size.height));
+            if (!frame) {
+                Log::Error("The frame could not be drawn again to be read (", SDL_GetError(), ").");
+                return image;
+            }
+            SDL_SetRenderTarget(renderer_, frame.get());
+            DrawFrame(*shown_, {0, 0, size.width, size.height}, false);
         }
-        SDL_SetRenderTarget(renderer_, frame.get());
-        DrawFrame(*shown_, size, false);
     }
+    // A composited window's is read within the viewport, its game area.
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(), image.pitch()) != 0) {
         Log::Error("The frame could not be read back (", SDL_GetError(), ").");
     }
     if (frame) SDL_SetRenderTarget(renderer_, nullptr);
+    if (def_.letterboxToWindow) SDL_RenderSetViewport(renderer_, nullptr);
     // Screens are opaque, whatever the target kept in its alpha channel.
     std::uint8_t* bytes = image.data();
     for (int i = 3; i < image.pitch() * image.height(); i += 4) bytes[i] = 255;

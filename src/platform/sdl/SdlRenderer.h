@@ -17,6 +17,7 @@
 #include "platform/sdl/SurfaceSpriteBlitter.h"
 
 struct SDL_Surface;
+struct SDL_Window;
 
 namespace qb {
 
@@ -31,6 +32,9 @@ struct SdlRendererDef {
     /// The surface a software renderer draws into (ARGB8888). Sprites are then composited into it
     /// directly, which is far faster than SDL's software blits of tinted, turned textures.
     SDL_Surface* surface = nullptr;
+    /// Or the window whose surface a software renderer draws into, composited into the same way; the
+    /// surface is the window's latest (it changes as the window is resized).
+    SDL_Window* compositedWindow = nullptr;
 };
 
 /// Sprites are drawn with their tint as colour and alpha modulation, turned about their pivot,
@@ -38,7 +42,7 @@ struct SdlRendererDef {
 /// corners keep their size, one image pixel per reference pixel) and unturned.
 /// Uploaded sprites are released from the library (drawing reads only textures), and a texture not
 /// drawn for kKeepUnusedFrames frames is dropped: the screens on show hold the memory, not every one
-/// ever seen. Drawing into a surface reads the library's images instead.
+/// ever seen. Compositing reads the library's images instead, and into a window releases them too.
 class SdlRenderer final : public Renderer {
 public:
     /// A sprite texture not drawn for this many frames is dropped, to be uploaded again when needed.
@@ -77,8 +81,11 @@ private:
     void ForEachSlice(SpriteId sprite, const SDL_FRect& target, Vec2 scale, DrawPiece&& draw) const;
     /// SDL queues its own drawing; it must reach the surface before sprites are composited onto it.
     void FlushQueued();
-    /// Clears to the list's colour (filling the viewport, or clearing the whole target) and draws it.
-    void DrawFrame(const DrawList& list, PixelSize size, bool fillViewport);
+    /// Clears to the list's colour (filling the viewport, or clearing the whole target) and draws it
+    /// into `area` of the output, which is the viewport when filling it.
+    void DrawFrame(const DrawList& list, const SDL_Rect& area, bool fillViewport);
+    /// Draws into the window's game area, leaving the viewport there.
+    void DrawLetterboxed(const DrawList& list);
     /// A renderer may make the code for a way of drawing (blended or copied, from a texture whose
     /// sides are powers of two or not) the first time it is used, which a software one does slowly:
     /// each frame drawn on a renderer (not into a surface) uses one more of them, under what the
@@ -94,7 +101,8 @@ private:
     long framesDrawn_ = 0;
     std::optional<DrawList> shown_;  // the window's last frame, drawn again for a capture
     SdlTextRenderer text_;
-    std::optional<SurfaceSpriteBlitter> blitter_;  // when drawing into a surface
+    std::optional<SurfaceSpriteBlitter> blitter_;  // when compositing
+    std::vector<SpriteId> drawnSprites_;           // this frame's, for the blitter to prepare
     bool queued_ = false;                          // SDL has drawing not yet on the surface
     std::size_t waysWarmedUp_ = 0;
     std::vector<SdlTexturePtr> warmUpTextures_;  // made for the warm-up, dropped once it is over

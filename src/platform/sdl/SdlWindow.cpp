@@ -7,12 +7,20 @@
 #include <algorithm>
 
 #include "platform/Log.h"
+#include "platform/sdl/DisplayGl.h"
 
 namespace qb {
 
 namespace {
 
 constexpr int kMouseFinger = 0;
+
+// Where the GPU would only be stood in for by a software rasterizer, SDL's own software renderer
+// draws instead. Whoever names a render driver gets it.
+bool DrawsInSoftware(SDL_Window* window) {
+    if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return SDL_strcasecmp(driver, "software") == 0;
+    return !DisplayHasHardwareGl(window);
+}
 
 }  // namespace
 
@@ -32,9 +40,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SpriteLibrary& sprites, const S
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window->window_, kMinWidth, kMinHeight);
-    window->sdlRenderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (def.drawing == WindowDrawing::Textures || !DrawsInSoftware(window->window_)) {
+        window->sdlRenderer_ =
+            SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!window->sdlRenderer_) Log::Warning("No accelerated renderer (", SDL_GetError(), "); drawing in software.");
+    }
     if (!window->sdlRenderer_) {
-        Log::Warning("No accelerated renderer (", SDL_GetError(), "); drawing in software.");
+        // The window's pixels go to the display as they are, not through a renderer SDL would make.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         window->sdlRenderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!window->sdlRenderer_) {
@@ -43,8 +56,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SpriteLibrary& sprites, const S
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(window->sdlRenderer_, &info);
-    Log::Info("Window ", def.width, "x", def.height, " drawn with the ", info.name, " renderer.");
-    window->renderer_ = std::make_unique<SdlRenderer>(window->sdlRenderer_, sprites, def.renderer);
+    SdlRendererDef rendererDef = def.renderer;
+    if ((info.flags & SDL_RENDERER_SOFTWARE) && def.drawing == WindowDrawing::Chosen) {
+        const SDL_Surface* pixels = SDL_GetWindowSurface(window->window_);
+        if (pixels && SurfaceSpriteBlitter::CanDrawInto(*pixels)) rendererDef.compositedWindow = window->window_;
+    }
+    Log::Info("Window ", def.width, "x", def.height, " drawn with the ", info.name, " renderer",
+              rendererDef.compositedWindow ? ", sprites composited into its pixels." : ".");
+    window->renderer_ = std::make_unique<SdlRenderer>(window->sdlRenderer_, sprites, rendererDef);
     // Desktop SDL starts with text input on; the game turns it on when a text field wants it.
     SDL_StopTextInput();
     return window;

@@ -17,12 +17,23 @@ union SDL_Event;
 
 namespace qb {
 
+/// How a window draws its frames.
+enum class WindowDrawing : std::uint8_t {
+    /// With the GPU through SDL's renderer where the display draws OpenGL in hardware (or where a
+    /// render driver is named with SDL_RENDER_DRIVER); otherwise, or when there is no such renderer,
+    /// with SDL's software renderer, sprites composited straight into the window's pixels.
+    Chosen,
+    /// With SDL's renderer and textures always, in software if the GPU's cannot be had.
+    Textures,
+};
+
 struct SdlWindowDef {
     std::string title = "Quillby 2";
     /// Window size in screen points; the game area is letterboxed into whatever size it gets.
     int width = 540;
     int height = 960;
     SdlRendererDef renderer{.letterboxToWindow = true};
+    WindowDrawing drawing = WindowDrawing::Chosen;
 };
 
 class SdlWindow {

@@ -1,18 +1,20 @@
-// Composites sprites straight into an ARGB8888 surface: turned, mirrored, tinted and smoothly scaled
-// (bilinear over a mip chain), several times faster than SDL's software blits with colour modulation.
+// Composites sprites straight into a 32-bit surface (ARGB8888, or XRGB8888 as windows have): turned,
+// mirrored, tinted and smoothly scaled (bilinear over a mip chain), several times faster than SDL's
+// software blits with colour modulation.
 #include "platform/sdl/SurfaceSpriteBlitter.h"
 
 #include <SDL_surface.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "platform/PixelImage.h"
 #include "platform/SpriteLibrary.h"
 #include "platform/Vec2.h"
 
 namespace qb {
-
 namespace {
 
 // Texture coordinates are 16.16 fixed point; bilinear weights take their top 8 fraction bits.
@@ -80,40 +82,57 @@ void ClipSpan(float a, float b, float min, float max, int& lo, int& hi) {
 
 }  // namespace
 
-SurfaceSpriteBlitter::Source SurfaceSpriteBlitter::MakeSource(const PixelImage& image) {
-    const auto blank = [](int width, int height) {
-        Level level{width, height, {}};
-        level.pixels.assign(static_cast<std::size_t>(width + 2) * static_cast<std::size_t>(height + 2), 0u);
-        return level;
-    };
+SurfaceSpriteBlitter::Level SurfaceSpriteBlitter::Blank(int width, int height) {
+    Level level{width, height, {}};
+    level.pixels.assign(static_cast<std::size_t>(width + 2) * static_cast<std::size_t>(height + 2), 0u);
+    return level;
+}
+
+SurfaceSpriteBlitter::Source SurfaceSpriteBlitter::MakeSource(const PixelImage& image, bool opaque) {
     Source source;
-    Level full = blank(image.width(), image.height());
+    Level full = Blank(image.width(), image.height());
+    const std::uint8_t* rgba = image.data();
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const PixelImage::Pixel p = image.At(x, y);
-            const auto premultiply = [&](std::uint32_t c) { return (c * p.a + 127) / 255; };
-            full.at(x, y) = Pack(p.a, premultiply(p.r), premultiply(p.g), premultiply(p.b));
+        std::uint32_t* row = full.row(y);
+        for (int x = 0; x < image.width(); ++x, rgba += 4) {
+            const std::uint32_t a = rgba[3];
+            const auto premultiply = [&](std::uint32_t c) { return (c * a + 127) / 255; };
+            row[x] = Pack(a, premultiply(rgba[0]), premultiply(rgba[1]), premultiply(rgba[2]));
         }
     }
+    source.opaque = opaque;
+    if (opaque) RepeatEdges(full);
     source.levels.push_back(std::move(full));
-    while (source.levels.back().width > kSmallestLevel || source.levels.back().height > kSmallestLevel) {
-        const Level& above = source.levels.back();
-        Level half = blank(std::max(above.width / 2, 1), std::max(above.height / 2, 1));
-        const auto texel = [&](int x, int y) { return above.at(std::min(x, above.width - 1), std::min(y, above.height - 1)); };
-        for (int y = 0; y < half.height; ++y) {
-            for (int x = 0; x < half.width; ++x) {
-                const std::uint32_t quad[4] = {texel(2 * x, 2 * y), texel(2 * x + 1, 2 * y), texel(2 * x, 2 * y + 1),
-                                               texel(2 * x + 1, 2 * y + 1)};
-                std::uint32_t sum[4] = {};
-                for (std::uint32_t p : quad) {
-                    for (int c = 0; c < 4; ++c) sum[c] += Channel(p, 24 - 8 * c);
-                }
-                half.at(x, y) = Pack((sum[0] + 2) / 4, (sum[1] + 2) / 4, (sum[2] + 2) / 4, (sum[3] + 2) / 4);
-            }
-        }
-        source.levels.push_back(std::move(half));
-    }
     return source;
+}
+
+void SurfaceSpriteBlitter::RepeatEdges(Level& level) {
+    for (int y = 0; y < level.height; ++y) {
+        level.at(-1, y) = level.at(0, y);
+        level.at(level.width, y) = level.at(level.width - 1, y);
+    }
+    // The rows above and below, their corners with them.
+    std::copy_n(level.row(0) - 1, level.width + 2, level.row(-1) - 1);
+    std::copy_n(level.row(level.height - 1) - 1, level.width + 2, level.row(level.height) - 1);
+}
+
+SurfaceSpriteBlitter::Level SurfaceSpriteBlitter::Half(const Level& above) {
+    Level half = Blank(std::max(above.width / 2, 1), std::max(above.height / 2, 1));
+    // A side of one texel averages it with itself.
+    const int right = above.width > 1 ? 1 : 0;
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint32_t* top = above.row(2 * y);
+        const std::uint32_t* bottom = above.row(std::min(2 * y + 1, above.height - 1));
+        std::uint32_t* row = half.row(y);
+        for (int x = 0; x < half.width; ++x) {
+            const std::uint32_t quad[4] = {top[2 * x], top[2 * x + right], bottom[2 * x], bottom[2 * x + right]};
+            // Each channel summed in a 16-bit lane, two channels a word; rounded and quartered.
+            std::uint32_t rb = 0x00020002, ag = 0x00020002;
+            for (std::uint32_t p : quad) rb += p & kLowPair, ag += (p >> 8) & kLowPair;
+            row[x] = ((rb >> 2) & kLowPair) | (((ag >> 2) & kLowPair) << 8);
+        }
+    }
+    return half;
 }
 
 SurfaceSpriteBlitter::Level SurfaceSpriteBlitter::ExtractPart(const Level& level, const SDL_Rect& part) {
@@ -127,21 +146,86 @@ SurfaceSpriteBlitter::Level SurfaceSpriteBlitter::ExtractPart(const Level& level
     return extracted;
 }
 
-const SurfaceSpriteBlitter::Source* SurfaceSpriteBlitter::SourceFor(SpriteId sprite) {
+bool SurfaceSpriteBlitter::CanDrawInto(const SDL_Surface& surface) {
+    const SDL_PixelFormat& f = *surface.format;
+    return f.BytesPerPixel == 4 && f.Rmask == 0x00FF0000 && f.Gmask == 0x0000FF00 && f.Bmask == 0x000000FF;
+}
+
+SurfaceSpriteBlitter::Source* SurfaceSpriteBlitter::SourceFor(SpriteId sprite) {
     Source& source = sources_[sprite.value];
     const std::uint32_t version = sprites_.Version(sprite);
     if (source.version != version) {
         const PixelImage& image = sprites_.Image(sprite);
-        source = image.empty() ? Source{} : MakeSource(image);
-        source.version = version;
+        Keep(sprite, version, image.empty() ? Source{} : MakeSource(image, sprites_.Opaque(sprite)));
     }
+    source.lastUsed = frame_;
     return source.levels.empty() ? nullptr : &source;
 }
 
-const SurfaceSpriteBlitter::Level& SurfaceSpriteBlitter::LevelFor(const Source& source, float width, float height) {
+void SurfaceSpriteBlitter::Keep(SpriteId sprite, std::uint32_t version, Source made) {
+    made.version = version;
+    made.lastUsed = frame_;
+    sources_[sprite.value] = std::move(made);
+    if (releaseImages_) sprites_.Release(sprite);
+}
+
+void SurfaceSpriteBlitter::Prepare(std::span<const SpriteId> sprites) {
+    struct Job {
+        SpriteId sprite;
+        std::uint32_t version;
+        const PixelImage* image = nullptr;
+        bool opaque = false;
+        Source made;
+    };
+    std::vector<Job> jobs;
+    for (const SpriteId sprite : sprites) {
+        const std::uint32_t version = sprites_.Version(sprite);
+        const auto known = sources_.find(sprite.value);
+        if (version == 0 || (known != sources_.end() && known->second.version == version)) continue;
+        if (std::none_of(jobs.begin(), jobs.end(), [&](const Job& job) { return job.sprite == sprite; })) {
+            jobs.push_back({sprite, version});
+        }
+    }
+    if (jobs.size() < 2) return;  // made as it is drawn
+    // Images are read here, on the game's thread; only the premultiplying is shared out.
+    for (Job& job : jobs) job.image = &sprites_.Image(job.sprite), job.opaque = sprites_.Opaque(job.sprite);
+    const auto make = [](Job& job) {
+        if (!job.image->empty()) job.made = MakeSource(*job.image, job.opaque);
+    };
+#ifdef QB_SINGLE_THREADED
+    std::for_each(jobs.begin(), jobs.end(), make);
+#else
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) make(jobs[i]);
+    };
+    {
+        const std::size_t helpers = std::min<std::size_t>(jobs.size() - 1, kMostPreparingHelpers);
+        std::vector<std::jthread> team;
+        for (std::size_t i = 0; i < helpers; ++i) team.emplace_back(work);
+        work();
+    }
+#endif
+    for (Job& job : jobs) Keep(job.sprite, job.version, std::move(job.made));
+}
+
+const SurfaceSpriteBlitter::Level& SurfaceSpriteBlitter::LevelFor(Source& source, float width, float height) {
     std::size_t pick = 0;
-    while (pick + 1 < source.levels.size() && static_cast<float>(source.levels[pick + 1].width) >= width &&
-           static_cast<float>(source.levels[pick + 1].height) >= height) {
+    while (true) {
+        if (pick + 1 == source.levels.size()) {
+            // Levels are made as they are first wanted, down to the smallest.
+            const Level& last = source.levels.back();
+            const bool smallest = last.width <= kSmallestLevel && last.height <= kSmallestLevel;
+            if (smallest || static_cast<float>(std::max(last.width / 2, 1)) < width ||
+                static_cast<float>(std::max(last.height / 2, 1)) < height) {
+                break;
+            }
+            Level half = Half(last);
+            if (source.opaque) RepeatEdges(half);
+            source.levels.push_back(std::move(half));
+        }
+        const Level& next = source.levels[pick + 1];
+        if (static_cast<float>(next.width) < width || static_cast<float>(next.height) < height) break;
         ++pick;
     }
     return source.levels[pick];
@@ -160,13 +244,15 @@ SurfaceSpriteBlitter::Mapping SurfaceSpriteBlitter::MapBox(const Level& level, c
 }
 
 SurfaceSpriteBlitter::Canvas SurfaceSpriteBlitter::TargetCanvas() const {
-    return {static_cast<std::uint32_t*>(target_->pixels), target_->w, target_->h,
-            target_->pitch / static_cast<int>(sizeof(std::uint32_t))};
+    const int stride = target_->pitch / static_cast<int>(sizeof(std::uint32_t));
+    return {static_cast<std::uint32_t*>(target_->pixels) + static_cast<std::ptrdiff_t>(area_.y) * stride + area_.x,
+            area_.w, area_.h, stride};
 }
 
 void SurfaceSpriteBlitter::Draw(SpriteId sprite, const SDL_FRect& box, SDL_FPoint pivot, float rotation, bool flipX,
                                 bool flipY, const Color& tint) {
-    const Source* source = SourceFor(sprite);
+    if (!target_) return;
+    Source* source = SourceFor(sprite);
     if (!source || box.w <= 0.0f || box.h <= 0.0f) return;
 
     if (rotation == 0.0f) {
@@ -174,21 +260,21 @@ void SurfaceSpriteBlitter::Draw(SpriteId sprite, const SDL_FRect& box, SDL_FPoin
         const int width = static_cast<int>(std::lround(box.x + box.w)) - left;
         const int height = static_cast<int>(std::lround(box.y + box.h)) - top;
         if (width <= 0 || height <= 0) return;
+        const Level& level = LevelFor(*source, static_cast<float>(width), static_cast<float>(height));
+        if (level.width == width && level.height == height && !flipX && !flipY) {
+            // Drawn at one of its levels' own size: sampling would give each texel as it is.
+            Blend({level.row(0), width, height, level.stride(), source->opaque}, left, top, tint);
+            return;
+        }
         const std::uint64_t key = (static_cast<std::uint64_t>(sprite.value) << 34) |
                                   (static_cast<std::uint64_t>(width & 0xFFFF) << 18) |
                                   (static_cast<std::uint64_t>(height & 0xFFFF) << 2) | (flipX ? 2u : 0u) | (flipY ? 1u : 0u);
-        Resized& copy = resized_[key];
-        if (copy.version != source->version || copy.pixels.empty()) {
-            copy.version = source->version;
-            copy.width = width, copy.height = height;
-            copy.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
-            const Level& level = LevelFor(*source, static_cast<float>(width), static_cast<float>(height));
-            const SDL_FRect whole{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
-            Sample(level, MapBox(level, whole, {0.0f, 0.0f}, 0.0f, flipX, flipY), {0, 0, width, height}, Color::White(),
-                   {copy.pixels.data(), width, height, width});
-        }
-        copy.lastUsed = frame_;
-        Blend(copy, left, top, tint);
+        const SDL_FRect whole{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+        const Mapping map = MapBox(level, whole, {0.0f, 0.0f}, 0.0f, flipX, flipY);
+        DrawKept(resized_[key], source->version, {left, top, width, height}, {left, top}, tint, source->opaque,
+                 [&](const Canvas& into, const Color& with, SDL_Point offset) {
+                     Sample(level, map, {0, 0, width, height}, with, into, offset);
+                 });
         return;
     }
 
@@ -210,7 +296,8 @@ void SurfaceSpriteBlitter::Draw(SpriteId sprite, const SDL_FRect& box, SDL_FPoin
 }
 
 void SurfaceSpriteBlitter::DrawPart(SpriteId sprite, const SDL_Rect& from, const SDL_FRect& to, const Color& tint) {
-    const Source* source = SourceFor(sprite);
+    if (!target_) return;
+    Source* source = SourceFor(sprite);
     if (!source || to.w <= 0.0f || to.h <= 0.0f || from.w <= 0 || from.h <= 0) return;
     const Level& full = source->levels.front();
     const SDL_Rect part{std::clamp(from.x, 0, full.width), std::clamp(from.y, 0, full.height),
@@ -222,20 +309,61 @@ void SurfaceSpriteBlitter::DrawPart(SpriteId sprite, const SDL_Rect& from, const
     const SDL_Rect bounds{static_cast<int>(std::floor(to.x)), static_cast<int>(std::floor(to.y)),
                           static_cast<int>(std::ceil(to.x + to.w) - std::floor(to.x)),
                           static_cast<int>(std::ceil(to.y + to.h) - std::floor(to.y))};
-    Sample(ExtractPart(full, part), map, bounds, tint, TargetCanvas());
+    const std::uint64_t partKey = (static_cast<std::uint64_t>(part.x & 0xFFFF) << 48) |
+                                  (static_cast<std::uint64_t>(part.y & 0xFFFF) << 32) |
+                                  (static_cast<std::uint64_t>(part.w & 0xFFFF) << 16) | static_cast<std::uint64_t>(part.h & 0xFFFF);
+    auto extracted = source->parts.find(partKey);
+    if (extracted == source->parts.end()) extracted = source->parts.emplace(partKey, ExtractPart(full, part)).first;
+    const Level& level = extracted->second;
+    // Not copied as opaque: the pixels at its edges whose centres fall outside it are left clear.
+    DrawKept(pieces_[{sprite.value, partKey, to.x, to.y, to.w, to.h}], source->version, bounds, {0, 0}, tint,
+             false, [&](const Canvas& into, const Color& with, SDL_Point offset) {
+                 Sample(level, map, bounds, with, into, offset);
+             });
+}
+
+std::size_t SurfaceSpriteBlitter::PieceHash::operator()(const PieceKey& key) const {
+    std::size_t hash = std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(key.sprite) << 32) ^ key.part);
+    for (const float f : {key.x, key.y, key.w, key.h}) hash = hash * 1000003u ^ std::hash<float>{}(f);
+    return hash;
+}
+
+template <class SampleInto>
+void SurfaceSpriteBlitter::DrawKept(Resized& copy, std::uint32_t version, const SDL_Rect& at, SDL_Point origin,
+                                    const Color& tint, bool opaque, SampleInto&& sample) {
+    const bool current = copy.version == version;
+    if (!current || copy.pixels.empty()) {
+        const bool drawnLastFrame = current && copy.lastUsed == frame_ - 1;
+        copy.version = version;
+        if (!drawnLastFrame) {
+            // Straight onto the target: most draws at a size or place never seen before are one
+            // frame of an animation, and a copy would not be drawn again.
+            copy.lastUsed = frame_;
+            sample(TargetCanvas(), tint, origin);
+            return;
+        }
+        copy.width = at.w, copy.height = at.h;
+        copy.pixels.assign(static_cast<std::size_t>(at.w) * static_cast<std::size_t>(at.h), 0u);
+        sample({copy.pixels.data(), at.w, at.h, at.w}, Color::White(), {origin.x - at.x, origin.y - at.y});
+    }
+    copy.lastUsed = frame_;
+    Blend({copy.pixels.data(), at.w, at.h, at.w, opaque}, at.x, at.y, tint);
 }
 
 void SurfaceSpriteBlitter::EndFrame() {
     ++frame_;
-    std::erase_if(resized_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepUnusedFrames; });
+    const auto unused = [&](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepUnusedFrames; };
+    std::erase_if(resized_, unused);
+    std::erase_if(pieces_, unused);
+    std::erase_if(sources_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepUnusedSourceFrames; });
 }
 
 void SurfaceSpriteBlitter::Sample(const Level& level, const Mapping& map, const SDL_Rect& bounds, const Color& tint,
-                                  const Canvas& into) {
+                                  const Canvas& into, SDL_Point offset) {
     const TintFactors factors(tint);
     if (factors.a == 0) return;
-    const int top = std::max(bounds.y, 0), bottom = std::min(bounds.y + bounds.h, into.height);
-    const int left = std::max(bounds.x, 0), right = std::min(bounds.x + bounds.w, into.width);
+    const int top = std::max(bounds.y, -offset.y), bottom = std::min(bounds.y + bounds.h, into.height - offset.y);
+    const int left = std::max(bounds.x, -offset.x), right = std::min(bounds.x + bounds.w, into.width - offset.x);
     const int stride = level.stride();
     // Texel (x, y) sits one texel into the bordered level.
     const std::uint32_t* texels = level.pixels.data() + stride + 1;
@@ -246,7 +374,7 @@ void SurfaceSpriteBlitter::Sample(const Level& level, const Mapping& map, const 
         ClipSpan(rowU, map.ux, 0.0f, static_cast<float>(level.width), lo, hi);
         ClipSpan(rowV, map.vx, 0.0f, static_cast<float>(level.height), lo, hi);
         if (lo >= hi) continue;
-        std::uint32_t* row = into.pixels + static_cast<std::ptrdiff_t>(y) * into.stride;
+        std::uint32_t* row = into.pixels + static_cast<std::ptrdiff_t>(y + offset.y) * into.stride;
         // Samples sit half a texel back, so texel centres land on their own colour; a centre inside
         // the level never reaches more than one texel beyond it, which is the border at most.
         auto u = static_cast<std::int32_t>(std::lround((rowU + map.ux * static_cast<float>(lo) - 0.5f) * kFixedOne));
@@ -260,22 +388,28 @@ void SurfaceSpriteBlitter::Sample(const Level& level, const Mapping& map, const 
             const auto wu = static_cast<std::uint32_t>(u >> 8) & 0xFF, wv = static_cast<std::uint32_t>(v >> 8) & 0xFF;
             std::uint32_t sample = Lerp(Lerp(p00, p10, wu), Lerp(p01, p11, wu), wv);
             if (!factors.identity) sample = factors.Apply(sample);
-            row[x] = Over(sample, row[x]);
+            std::uint32_t& pixel = row[x + offset.x];
+            pixel = Over(sample, pixel);
         }
     }
 }
 
-void SurfaceSpriteBlitter::Blend(const Resized& copy, int x, int y, const Color& tint) {
+void SurfaceSpriteBlitter::Blend(const Texels& from, int x, int y, const Color& tint) {
     const TintFactors factors(tint);
     if (factors.a == 0) return;
     const Canvas target = TargetCanvas();
-    const int left = std::max(x, 0), right = std::min(x + copy.width, target.width);
-    const int top = std::max(y, 0), bottom = std::min(y + copy.height, target.height);
+    const int left = std::max(x, 0), right = std::min(x + from.width, target.width);
+    const int top = std::max(y, 0), bottom = std::min(y + from.height, target.height);
+    const bool copy = from.opaque && factors.identity;  // each pixel would be its sample
     for (int row = top; row < bottom; ++row) {
-        const std::uint32_t* from = copy.pixels.data() + static_cast<std::ptrdiff_t>(row - y) * copy.width;
+        const std::uint32_t* in = from.pixels + static_cast<std::ptrdiff_t>(row - y) * from.stride;
         std::uint32_t* to = target.pixels + static_cast<std::ptrdiff_t>(row) * target.stride;
+        if (copy) {
+            if (left < right) std::copy(in + (left - x), in + (right - x), to + left);
+            continue;
+        }
         for (int column = left; column < right; ++column) {
-            std::uint32_t sample = from[column - x];
+            std::uint32_t sample = in[column - x];
             if ((sample >> 24) == 0) continue;
             if (!factors.identity) sample = factors.Apply(sample);
             to[column] = Over(sample, to[column]);
