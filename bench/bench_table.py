@@ -24,7 +24,7 @@ MIB = 1024.0
 
 
 class Row:
-    """One figure of the table; `holds` is None for a figure with no goal of its own."""
+    """One figure of the table, beside its reference, its goal and whether it holds."""
 
     def __init__(self, figure, value, reference, goal, holds):
         self.figure, self.value, self.reference, self.goal, self.holds = figure, value, reference, goal, holds
@@ -171,36 +171,25 @@ def window_rows(build, runs, scratch, display):
     for _ in range(runs):
         bare_ms.append(first_present(display, build, [bare], scratch)[0])
         game_ms.append(first_present(display, build, game_args, scratch)[0])
-    # Apart, one after another: a program launched right after a different one starts a few
-    # milliseconds slower, so these stay out of the interleaved pair above.
-    picture_ms = [first_present(display, build, [bare, "--texture"], scratch)[0] for _ in range(runs)]
-    game_start, bare_start, picture_start = (statistics.median(ms) for ms in (game_ms, bare_ms, picture_ms))
+    game_start, bare_start = statistics.median(game_ms), statistics.median(bare_ms)
 
     _, bare_peak = timed([bare], env=env)
-    _, picture_peak = timed([bare, "--texture"], env=env)
     # Two seconds: the first screen, and the art for the others painted meanwhile.
     _, game_peak = timed([game, "--frames", "60", "--save", str(save)], env=env)
-    # Each row with no goal is for reading the row above it: what a first frame with any picture in
-    # it costs the renderer (a software one compiles its drawing code then), measured the same way.
-    information = "(for reading the row above)"
     return [
         Row(f"Window cold start, launch to first frame (median of {runs})", f"{game_start:.0f} ms",
             f"bare SDL2 window {bare_start:.0f} ms", "≤ 1.3×", game_start <= 1.3 * bare_start),
-        Row("Bare SDL2 window drawing one 540 × 960 picture, launch to first frame", f"{picture_start:.0f} ms",
-            f"bare SDL2 window {bare_start:.0f} ms", information, None),
         Row("Window peak memory, first two seconds", f"{game_peak / MIB:.0f} MiB",
             f"bare SDL2 window {bare_peak / MIB:.0f} MiB", "≤ bare + 30 MiB", game_peak / MIB <= bare_peak / MIB + 30),
-        Row("Bare SDL2 window drawing one 540 × 960 picture, peak memory", f"{picture_peak / MIB:.0f} MiB",
-            f"bare SDL2 window {bare_peak / MIB:.0f} MiB", information, None),
     ], bare_peak
 
 
 def session_rows(build, scratch, display, bare_peak):
     from window_session import play_session  # beside this file
 
-    # A software renderer compiles its drawing code when a way of drawing is first used, and keeps it
-    # in its disk cache: the first session fills the cache, as any earlier play would, and the second
-    # is measured.
+    # A GL driver compiles its drawing code when a way of drawing is first used, and keeps it in its
+    # disk cache: the first session fills the cache, as any earlier play would, and the second is
+    # measured.
     play_session(build, scratch / "first", display)
     summary, peak = play_session(build, scratch / "second", display)
     slowest_match = re.search(r"the slowest after it ([\d.]+) ms \(frame (\d+)\)", summary)
@@ -242,9 +231,9 @@ def main():
     print("| Figure | Measured | Reference, same run | Goal | Holds |")
     print("|---|---|---|---|---|")
     for r in rows:
-        holds = "—" if r.holds is None else "yes" if r.holds else "**no**"
+        holds = "yes" if r.holds else "**no**"
         print(f"| {r.figure} | {r.value} | {r.reference} | {r.goal} | {holds} |")
-    return 0 if all(r.holds is not False for r in rows) else 1
+    return 0 if all(r.holds for r in rows) else 1
 
 
 if __name__ == "__main__":
