@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "RenderFixture.h"
+#include "platform/sdl/DisplayGl.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -167,6 +168,26 @@ TEST_F(Window, WarmingUpTheWaysOfDrawingLeavesNoMarkOnTheFrames) {
         EXPECT_TRUE(Near(shown.At(0, 0), fill ? PixelImage::Pixel{0x20, 0x20, 0x20, 255} : kBlue))
             << "frame " << frame;
     }
+}
+
+TEST(DisplayGl, SoftwareGlAskedForRulesHardwareOut) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    SDL_Window* window = SDL_CreateWindow("gl", 0, 0, 100, 100, 0);
+    ASSERT_TRUE(window);
+    for (const auto& [value, hardware] : {std::pair<const char*, bool>{nullptr, true}, {"1", false}, {"true", false},
+                                          {"0", true}, {"false", true}, {"", true}}) {
+        if (value) {
+            setenv("LIBGL_ALWAYS_SOFTWARE", value, 1);
+        } else {
+            unsetenv("LIBGL_ALWAYS_SOFTWARE");
+        }
+        EXPECT_EQ(DisplayHasHardwareGl(window), hardware) << (value ? value : "unset");
+    }
+    unsetenv("LIBGL_ALWAYS_SOFTWARE");
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    unsetenv("SDL_VIDEODRIVER");
 }
 
 /// A frame of every kind of draw: a backdrop, turned, tinted and mirrored sprites, a 9-slice panel, text.
