@@ -10,6 +10,7 @@
 #include "platform/Camera.h"
 #include "platform/DrawList.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/PixelImage.h"
 #include "platform/Scene.h"
 #include "platform/SpriteLibrary.h"
@@ -41,6 +42,15 @@ inline PixelImage SplitImage(int width, int height, PixelImage::Pixel left, Pixe
         for (int x = width / 2; x < width; ++x) image.Set(x, y, right);
     }
     return image;
+}
+
+/// The sprite drawn over the whole frame, from its top left corner.
+inline SpriteDraw FrameCover(SpriteId sprite) {
+    SpriteDraw draw;
+    draw.sprite = sprite;
+    draw.pivot = {0, 0};
+    draw.size = Input::kReferenceSize;
+    return draw;
 }
 
 /// Close in every colour channel; alpha is ignored (screens are opaque).

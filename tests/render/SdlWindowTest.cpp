@@ -156,11 +156,7 @@ TEST_F(Window, WarmingUpTheWaysOfDrawingLeavesNoMarkOnTheFrames) {
     DrawList filled;
     filled.clearColor = kBackground;
     DrawList covered;
-    SpriteDraw cover;
-    cover.sprite = backdrop;
-    cover.pivot = {0, 0};
-    cover.size = Input::kReferenceSize;
-    covered.Add(cover);
+    covered.Add(FrameCover(backdrop));
     for (int frame = 0; frame < 12; ++frame) {
         const bool fill = frame % 2 == 0;
         window->renderer().Draw(fill ? filled : covered);
@@ -197,12 +193,8 @@ DrawList EveryKindOfDraw(SpriteLibrary& sprites) {
     const SpriteId panel = sprites.Register("panel", {[] { return SplitImage(30, 30, kWhite, kRed); },
                                                       100, {0.5f, 0.5f}, {10, 10, 10, 10}});
     DrawList list;
+    list.Add(FrameCover(backdrop));
     SpriteDraw draw;
-    draw.sprite = backdrop;
-    draw.pivot = {0, 0};
-    draw.size = Input::kReferenceSize;
-    list.Add(draw);
-    draw = {};
     draw.sprite = split;
     draw.position = {300, 400};
     draw.size = {260, 180};

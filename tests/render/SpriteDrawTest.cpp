@@ -186,11 +186,7 @@ TEST_P(SpriteDrawing, AnOpaqueSpriteScaledUpKeepsHardEdgesAndAClearOneFades) {
     const auto cover = [&](SpriteId sprite) {
         DrawList list;
         list.clearColor = kBackground;
-        SpriteDraw draw;
-        draw.sprite = sprite;
-        draw.pivot = {0, 0};
-        draw.size = Input::kReferenceSize;  // ten times its size in the output
-        list.Add(draw);
+        list.Add(FrameCover(sprite));  // ten times its size in the output
         Output().Draw(list);
         return Output().CaptureFrame();
     };

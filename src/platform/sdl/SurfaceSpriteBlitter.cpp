@@ -15,6 +15,7 @@
 #include "platform/Vec2.h"
 
 namespace qb {
+
 namespace {
 
 // Texture coordinates are 16.16 fixed point; bilinear weights take their top 8 fraction bits.
@@ -342,7 +343,6 @@ void SurfaceSpriteBlitter::DrawKept(Resized& copy, std::uint32_t version, const 
             sample(TargetCanvas(), tint, origin);
             return;
         }
-        copy.width = at.w, copy.height = at.h;
         copy.pixels.assign(static_cast<std::size_t>(at.w) * static_cast<std::size_t>(at.h), 0u);
         sample({copy.pixels.data(), at.w, at.h, at.w}, Color::White(), {origin.x - at.x, origin.y - at.y});
     }

@@ -20,9 +20,10 @@ namespace qb {
 class PixelImage;
 class SpriteLibrary;
 
-/// Each sprite drawn is premultiplied into a mip chain, kept while it is drawn. Unturned sprites are
-/// resampled once per drawn size and kept for the next frames, then blended pixel for pixel onto
-/// whole output pixels; turned ones are sampled directly.
+/// Each sprite drawn is premultiplied into a mip chain, kept while it is drawn. Unturned sprites and
+/// 9-slice pieces are sampled straight onto the target at a size (and place) first seen; drawn so
+/// again the next frame, they are resampled into a copy kept for the frames after, then blended
+/// pixel for pixel onto whole output pixels. Turned ones are always sampled directly.
 class SurfaceSpriteBlitter {
 public:
     /// A resized copy not drawn for this many frames is dropped.
@@ -88,8 +89,7 @@ private:
     /// The sprite resampled to one drawn size, or a 9-slice piece to one place and size.
     struct Resized {
         std::uint32_t version = 0;
-        int width = 0, height = 0;
-        std::vector<std::uint32_t> pixels;
+        std::vector<std::uint32_t> pixels;  // as large as where it is drawn
         long lastUsed = 0;
     };
     /// Where output pixel (x, y) samples the level: u = u0 + ux·x + uy·y, v likewise, in level pixels.
