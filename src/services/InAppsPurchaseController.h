@@ -32,9 +32,10 @@ public:
         std::string_view productId;
         std::int32_t coins;
     };
-    /// The packs, in the shop's order.
+    /// The packs, in the shop's order: each bigger pack gives more coins for its price than the one
+    /// before it.
     static constexpr std::array<Pack, 4> kPacks{
-        {{coin500, 2000}, {coin1200, 5000}, {coin3000, 7500}, {coin5000, 13000}}};
+        {{coin500, 2000}, {coin1200, 5000}, {coin3000, 9000}, {coin5000, 16000}}};
 
     /// The shop's price texts of the four packs, in the order of kPacks.
     UiText* a = nullptr;

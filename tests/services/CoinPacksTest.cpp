@@ -3,6 +3,8 @@
 // when all data is deleted.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "ServicesFixture.h"
 #include "platform/UiText.h"
 #include "services/GrownUpCheck.h"
@@ -42,7 +44,7 @@ struct CoinPacks : ServicesFixture {
 
 TEST_F(CoinPacks, EachPackCreditsItsCoinsAndRedrawsTheDisplay) {
     EXPECT_EQ(ButtonNamed("coinPack0Button")->label()->text, "$0.99") << "the store's price";
-    const int credited[] = {2000, 5000, 7500, 13000};
+    const int credited[] = {2000, 5000, 9000, 16000};
     int balance = 100;
     for (int pack = 0; pack < 4; ++pack) {
         Buy(pack);
@@ -53,6 +55,20 @@ TEST_F(CoinPacks, EachPackCreditsItsCoinsAndRedrawsTheDisplay) {
     EXPECT_TRUE(HasPresenceFlag(store, SaveKeys::kAlreadyDidIAP));
     EXPECT_TRUE(Logged("ProcessPurchase: PASS. Product: '5000'"));
     EXPECT_TRUE(shop().Unfinished().empty()) << "every purchase was completed";
+}
+
+TEST_F(CoinPacks, EachBiggerPackGivesMoreCoinsForItsPrice) {
+    double lastCoinsPerCent = 0.0;
+    for (const InAppsPurchaseController::Pack& pack : InAppsPurchaseController::kPacks) {
+        const Product* product = shop().FindProduct(pack.productId);
+        ASSERT_NE(product, nullptr) << pack.productId;
+        const std::string& price = product->localizedPriceString;  // "$1.99"
+        ASSERT_TRUE(price.starts_with("$")) << price;
+        const double cents = std::stod(price.substr(1)) * 100.0;
+        const double coinsPerCent = pack.coins / cents;
+        EXPECT_GT(coinsPerCent, lastCoinsPerCent) << pack.productId;
+        lastCoinsPerCent = coinsPerCent;
+    }
 }
 
 TEST_F(CoinPacks, ABigPackNearTheCapStopsThere) {

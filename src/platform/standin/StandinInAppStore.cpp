@@ -17,8 +17,8 @@ using nlohmann::json;
 constexpr StandinInAppStore::Listing kListing[] = {
     {"500", "Pouch of 2000 coins", "$0.99"},
     {"1200", "Bag of 5000 coins", "$1.99"},
-    {"3000", "Chest of 7500 coins", "$2.99"},
-    {"5000", "Vault of 13000 coins", "$4.99"},
+    {"3000", "Chest of 9000 coins", "$2.99"},
+    {"5000", "Vault of 16000 coins", "$4.99"},
 };
 constexpr const char* kStoreIdPrefix = "com.quillby2.";
 
