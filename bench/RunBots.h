@@ -1,37 +1,85 @@
-// Seeded bot players for weighing the run's tuning: a random tapper, a steady tapper and a simple
-// reader that looks ahead for hazards and enemies. Each plays one run through the whole game scene
-// to its game over (or a cap) and reports its score and how long it lasted.
+// Seeded bot players for weighing the run's tuning: a random tapper, fixed-rhythm tappers (single or
+// double taps at a steady period) and a simple reader that looks ahead for hazards and enemies. Each
+// plays one run through the whole game scene to its game over (or a cap) and reports its score, how
+// long it lasted, the coins it earned and the scores at which it was hit.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "RunWorld.h"
+#include "pets/CharacterScript.h"
 #include "platform/Random.h"
 #include "platform/Rigidbody2D.h"
 #include "run/CharacterPlayAreaAI.h"
 #include "run/RunLayers.h"
 #include "run/ScoreManager.h"
+#include "shell/SavedState.h"
 
 namespace qb::bots {
 
-enum class Bot { RandomTapper, SteadyTapper, Reader };
-constexpr Bot kAllBots[] = {Bot::RandomTapper, Bot::SteadyTapper, Bot::Reader};
+enum class Style { RandomTapper, Rhythm, Reader };
 
-constexpr std::string_view NameOf(Bot bot) {
-    switch (bot) {
-        case Bot::RandomTapper: return "random tapper (a tap every 0.4-0.8 s)";
-        case Bot::SteadyTapper: return "steady tapper (a tap every 0.6 s)";
-        case Bot::Reader: return "reader (jumps what is ahead)";
+/// A bot: how it plays and, for a rhythm tapper, its beat in frames of 1/30 s.
+struct Bot {
+    Style style = Style::Reader;
+    int periodFrames = 0;  ///< a rhythm tapper taps at every multiple of the period
+    int gapFrames = 0;     ///< and, for a double tap, again this long after each (0: single taps)
+
+    std::string Name() const {
+        char text[96];
+        switch (style) {
+            case Style::RandomTapper:
+                return "random tapper (a tap every 0.4-0.8 s)";
+            case Style::Reader:
+                return "reader (jumps what is ahead)";
+            case Style::Rhythm:
+                if (gapFrames == 0) {
+                    std::snprintf(text, sizeof text, "rhythm tapper (a tap every %.2f s)",
+                                  Seconds(periodFrames));
+                } else {
+                    std::snprintf(text, sizeof text, "rhythm tapper (two taps %.2f s apart every %.2f s)",
+                                  Seconds(gapFrames), Seconds(periodFrames));
+                }
+                return text;
+        }
+        return {};
     }
-    return "";
+    static float Seconds(int frames) { return static_cast<float>(frames) / GameTime::kTargetFrameRate; }
+};
+
+constexpr Bot kRandomTapper{Style::RandomTapper};
+constexpr Bot kReader{Style::Reader};
+
+/// The rhythm sweep's beats: periods from 0.2 to 0.8 s, double taps 0.15 to 0.35 s apart.
+constexpr int kShortestPeriod = 6, kLongestPeriod = 24;
+constexpr int kShortestGap = 5, kLongestGap = 10;
+/// A double tap's pair fits its period with a frame up and a frame down to spare.
+constexpr bool PairFits(int period, int gap) {
+    return gap == 0 || period >= gap + 4;
+}
+
+inline std::vector<Bot> RhythmSweep() {
+    std::vector<Bot> bots;
+    for (int period = kShortestPeriod; period <= kLongestPeriod; ++period) {
+        bots.push_back({Style::Rhythm, period, 0});
+        for (int gap = kShortestGap; gap <= kLongestGap; ++gap) {
+            if (PairFits(period, gap)) bots.push_back({Style::Rhythm, period, gap});
+        }
+    }
+    return bots;
 }
 
 struct Outcome {
     float score = 0.0f;
     float seconds = 0.0f;
     int floor = 0;
+    int coins = 0;                 ///< coins the run added to the balance
+    std::vector<float> hitScores;  ///< the score at each hit point lost
 };
 
 /// What a player sees of the run in one frame.
@@ -50,7 +98,8 @@ constexpr float kEnemyRadius = 4.0f;
 /// x after running `distance` from `x` in `direction`, turning at the walls.
 inline float Fold(float x, float distance, float direction) {
     float at = x + direction * distance;
-    while (at > kRunnerReach || at < -kRunnerReach) at = at > kRunnerReach ? 2 * kRunnerReach - at : -2 * kRunnerReach - at;
+    while (at > kRunnerReach || at < -kRunnerReach)
+        at = at > kRunnerReach ? 2 * kRunnerReach - at : -2 * kRunnerReach - at;
     return at;
 }
 
@@ -91,21 +140,25 @@ class Player {
 public:
     Player(Bot bot, std::uint64_t seed) : bot_(bot) { random_.Seed(seed * 0x9E3779B97F4A7C15ull + 17); }
 
-    /// Whether to press in this frame.
-    bool WantsToPress(const View& view) {
-        ++frame_;
-        switch (bot_) {
-            case Bot::RandomTapper: return Every(random_.Range(12, 24));  // 0.4 to 0.8 s
-            case Bot::SteadyTapper: return Every(18);                      // 0.6 s
-            case Bot::Reader: return Read(view);
+    /// Whether to press in the run's `frame`.
+    bool WantsToPress(const View& view, int frame) {
+        switch (bot_.style) {
+            case Style::RandomTapper:
+                return Every(frame, random_.Range(12, 24));  // 0.4 to 0.8 s
+            case Style::Rhythm: {
+                const int beat = frame % bot_.periodFrames;
+                return beat == 0 || (bot_.gapFrames > 0 && beat == bot_.gapFrames);
+            }
+            case Style::Reader:
+                return Read(view);
         }
         return false;
     }
 
 private:
-    bool Every(int frames) {
-        if (frame_ < next_) return false;
-        next_ = frame_ + frames;
+    bool Every(int frame, int frames) {
+        if (frame < next_) return false;
+        next_ = frame + frames;
         return true;
     }
 
@@ -128,16 +181,18 @@ private:
 
     Bot bot_;
     Random random_;
-    int frame_ = 0;
     int next_ = 0;
     bool airJumped_ = false;
 };
 
-/// Plays one run with the seed until the game over or `capSeconds` of run time.
-inline Outcome PlayRun(Bot bot, std::uint64_t seed, float capSeconds) {
-    bench::RunWorld world(seed);
+/// Plays one run of `pet` with the seed until the game over or `capSeconds` of run time. A press lasts
+/// one frame; a rhythm tapper's beat falling on the frame of a release is lost, as a finger's would be.
+inline Outcome PlayRun(Bot bot, std::uint64_t seed, float capSeconds, const std::string& pet = "Quillby") {
+    bench::RunWorld world(seed, pet);
     Player player(bot, seed);
     const int capFrames = static_cast<int>(capSeconds * GameTime::kTargetFrameRate);
+    const std::int32_t coinsBefore = CoinBalance(world.store);
+    float hitPoints = -1.0f;
     int frame = 0;
     Outcome outcome;
     for (; frame < capFrames; ++frame) {
@@ -147,14 +202,24 @@ inline Outcome PlayRun(Bot bot, std::uint64_t seed, float capSeconds) {
         Input& input = world.services.input;
         if (input.PointerHeld()) {
             input.FingerUp(0, bench::RunWorld::kJumpPoint);
-        } else if (ai && player.WantsToPress({*runner, *ai, *world.scene})) {
+        } else if (ai && player.WantsToPress({*runner, *ai, *world.scene}, frame)) {
             input.FingerDown(0, bench::RunWorld::kJumpPoint);
         }
         world.Tick();
         if (ScoreManager::i) outcome.score = ScoreManager::i->finalScore;
         if (PlayAreaManager::i) outcome.floor = PlayAreaManager::i->currentFloorLevel;
+        const GameObject* after = bench::RunWorld::runner();
+        const auto* stats = after ? after->GetComponent<CharacterScript>() : nullptr;
+        if (stats) {
+            const float now = stats->curHitPoints;
+            for (float lost = hitPoints - now; hitPoints >= 0.0f && lost > 0.0f; lost -= 1.0f) {
+                outcome.hitScores.push_back(outcome.score);
+            }
+            hitPoints = now;
+        }
     }
     outcome.seconds = static_cast<float>(frame) / GameTime::kTargetFrameRate;
+    outcome.coins = CoinBalance(world.store) - coinsBefore;
     return outcome;
 }
 
