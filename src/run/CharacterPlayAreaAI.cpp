@@ -156,7 +156,11 @@ void CharacterPlayAreaAI::PassThroughLedges() {
         insideLedge = physics->OverlapPoint(groundCheck->position() + up * rise, whatIsGround,
                                             TriggerQuery::Ignore) != nullptr;
     }
-    isPassingThrough = rb2D->velocity().y > kPassingSpeed || (isPassingThrough && insideLedge);
+    // A jump's force lands in the coming step, after a stop: the runner rises from here on, though its
+    // speed does not show it yet.
+    const bool rising = rb2D->velocity().y > kPassingSpeed || jumpStarting_;
+    jumpStarting_ = false;
+    isPassingThrough = rising || (isPassingThrough && insideLedge);
     gameObject().SetLayer(isPassingThrough ? RunLayers::kRunnerPassing : runLayer_);
 }
 
@@ -253,6 +257,7 @@ void CharacterPlayAreaAI::Jump() {
     const bool last = curExtraJumps == 1;
     const float force = jumpForce * (last ? kLastJumpFactor : kJumpFactor) + jumpBoost;
     if (rb2D) rb2D->AddForce(transform().up() * force);
+    jumpStarting_ = true;
     if (last) {
         Advance(kMasterSpinner);
         scene().routines().Start(Spin(kSpinSeconds), gameObject().id());

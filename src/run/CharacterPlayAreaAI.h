@@ -154,6 +154,8 @@ private:
     Routine JumpTimer();
     Routine ReviveShimmer(float time);
     int runLayer_ = 0;
+    /// A jump pressed since the last physics step.
+    bool jumpStarting_ = false;
     Routine Spin(float duration);
     /// The runner's x scale sign turns it; the magnitude is its size.
     void Face(bool right);

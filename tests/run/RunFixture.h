@@ -58,7 +58,8 @@ struct RunFixture : ::testing::Test {
     }
     ~RunFixture() override { Close(); }
 
-    void Launch(std::uint64_t seed = 1) {
+    /// `pet` is the one owned and placed, and so the runner.
+    void Launch(std::uint64_t seed = 1, const std::string& pet = kPet) {
         // A fresh world per launch, so a replayed run meets the same physics state.
         physics = std::make_unique<Box2dPhysics>();
         services.store = &store;
@@ -74,8 +75,8 @@ struct RunFixture : ::testing::Test {
         Frames(1);
         // The pet is owned from the title tap on, which places it at home (a pet placed at the title
         // removes itself again).
-        SetPresenceFlag(store, kPet);
-        SetPresenceFlag(store, SaveKeys::PetKey(kPet, SaveKeys::kActiveSuffix));
+        SetPresenceFlag(store, pet);
+        SetPresenceFlag(store, SaveKeys::PetKey(pet, SaveKeys::kActiveSuffix));
         Tap(kTitleTapPoint);
     }
     void Close() {
