@@ -1,5 +1,6 @@
 // The death line: a rising trigger below the runner that waits at the start of each run, speeds up in
-// steps as the altitude score grows and races to catch up when left far behind.
+// steps as the altitude score grows and races to catch up when left far behind. A runner that stays in
+// the goo, or gets below it, is out.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 namespace qb {
 
+class CharacterScript;
 class Rigidbody2D;
 
 /// Sits on the hazard object with a kinematic body and a trigger tagged "Death". The one instance is
@@ -17,6 +19,8 @@ class Rigidbody2D;
 class MovingDeath : public Component {
 public:
     static inline MovingDeath* i = nullptr;
+    /// Longest a runner may stay in the goo, however many hit points it has.
+    static constexpr float kMostSecondsInGoo = 3.0f;
 
     /// Where every run starts it: its position when it was created.
     Vec2 initialPos;
@@ -31,7 +35,10 @@ public:
     std::int32_t catchUpSpeed = 18;
     float maxDistanceFromPlayer = 50.0f;
     Rigidbody2D* rb2D = nullptr;
+    /// How far the runner is above the line (below it: negative).
     float distanceFromPlayer = 0.0f;
+    /// How far the goo reaches down from the line.
+    float depth = 60.0f;
 
 protected:
     void Awake() override;
@@ -41,6 +48,9 @@ protected:
 
 private:
     Routine Delay();
+    /// Puts the runner out once it has been in the goo too long or is below it.
+    void TakeLingeringRunner(CharacterScript& runner);
+    float secondsInGoo_ = 0.0f;
 };
 
 }  // namespace qb

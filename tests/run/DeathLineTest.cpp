@@ -1,5 +1,6 @@
 // The death line's speed: steps with the altitude score, one per physics step, and the catch-up
-// when the runner is far ahead; it stands still without a runner.
+// when the runner is far ahead; it stands still without a runner. A runner with hit points to spare
+// cannot outlast it.
 #include <gtest/gtest.h>
 
 #include "RunFixture.h"
@@ -48,6 +49,32 @@ TEST_F(DeathLine, CatchesUpBeyondTheDistanceAndStopsWithoutARunner) {
     stats()->curHitPoints = 0.0f;
     Frames(2);
     EXPECT_FLOAT_EQ(death.rb2D->velocity().y, 0.0f);
+}
+
+TEST_F(DeathLine, ARunnerThatStaysInTheGooOrGetsBelowItIsOutAndNeverChasedDown) {
+    struct Case {
+        const char* what;
+        float lineAbove;
+        float secondsToOut;
+    };
+    for (const Case c : {Case{"in the goo", 3.0f, MovingDeath::kMostSecondsInGoo},
+                         Case{"below the goo", 70.0f, 0.0f}}) {
+        SCOPED_TRACE(c.what);
+        StartRun();
+        stats()->curHitPoints = 30.0f;
+        MovingDeath& death = *MovingDeath::i;
+        death.moveNow = true;
+        death.transform().SetPosition({RunnerPosition().x, RunnerPosition().y + c.lineAbove});
+        const bool out = FramesUntil(
+            [&] {
+                EXPECT_LT(death.rb2D->velocity().y, static_cast<float>(death.catchUpSpeed));
+                return runner() == nullptr;
+            },
+            static_cast<int>((c.secondsToOut + 0.5f) / GameTime::kFrameSeconds));
+        EXPECT_TRUE(out);
+        flow->StartMainMenu();
+        Frames(1);
+    }
 }
 
 }  // namespace

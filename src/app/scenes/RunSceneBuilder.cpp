@@ -203,6 +203,7 @@ public:
         death.scoreIntervalforNextSpeed = t.scoreIntervalforNextSpeed;
         death.catchUpSpeed = t.catchUpSpeed;
         death.maxDistanceFromPlayer = t.maxDistanceFromPlayer;
+        death.depth = kDeathAreaSize.y;
     }
 
     void CameraAndBackdrop() {
