@@ -16,9 +16,10 @@ namespace {
 constexpr int kMouseFinger = 0;
 
 // Where the GPU would only be stood in for by a software rasterizer, SDL's own software renderer
-// draws instead. Whoever names a render driver gets it.
+// draws instead. Whoever names a render driver gets it; an empty name names none.
 bool DrawsInSoftware(SDL_Window* window) {
-    if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return SDL_strcasecmp(driver, "software") == 0;
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && *driver) return SDL_strcasecmp(driver, "software") == 0;
     return !DisplayHasHardwareGl(window);
 }
 
