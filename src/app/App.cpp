@@ -266,13 +266,24 @@ int App::RunWindow() {
     if (!OpenWindow()) return 1;
 
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    const auto started = Clock::now();
+    const auto shownAt = [&] {
+        frameTimes_.Shown(std::chrono::duration<double, std::milli>(Clock::now() - started).count());
+    };
+    auto last = started;
     auto nextFrame = last;
     while (true) {
+        // The frame made in the last tick is shown as this one starts: frames reach the screen at the
+        // ticks' steady cadence, not whenever each one's work happened to end.
+        if (window_->renderer().PresentHeld()) shownAt();
         const auto now = Clock::now();
         const float elapsed = std::chrono::duration<float>(now - last).count();
         last = now;
         if (!WindowFrame(elapsed)) break;
+        if (framesRun_ == 1) {
+            shownAt();  // the first frame is shown as soon as it is drawn
+            window_->renderer().HoldFrames();
+        }
         // Pace to the target frame rate; after a stall, start counting afresh instead of racing.
         nextFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FrameSeconds()));
         if (nextFrame < Clock::now()) nextFrame = Clock::now();

@@ -1,5 +1,6 @@
 // How long the window's frames take to make: the slowest one after the first, and how many went over
-// the frame budget. The first frame is apart: it opens the game.
+// the frame budget; and the gaps the player sees between shown frames. The first frame is apart: it
+// opens the game.
 #pragma once
 
 #include <string>
@@ -26,6 +27,13 @@ public:
     long overBudget() const { return overBudget_; }
     /// The middle frame time after the first (0 when there is none).
     double MedianMs() const;
+    /// A frame reached the screen at `atMs` (on any steady clock). Gaps are counted between the
+    /// frames after the first, which opens the game.
+    void Shown(double atMs);
+    /// The gap between shown frames that `fraction` of the gaps do not exceed (0.5 the median, 0.99
+    /// the p99); 0 when fewer than two frames after the first were shown.
+    double ShownGapMs(double fraction) const;
+    double worstShownGapMs() const { return worstShownGapMs_; }
     /// One line for the log.
     std::string Summary() const;
 
@@ -36,6 +44,10 @@ private:
     long slowestFrame_ = 0;
     long overBudget_ = 0;
     std::vector<double> afterFirst_;
+    long shown_ = 0;
+    double lastShownMs_ = 0.0;
+    double worstShownGapMs_ = 0.0;
+    std::vector<double> shownGaps_;
 };
 
 }  // namespace qb

@@ -81,8 +81,22 @@ void SdlRenderer::Draw(const DrawList& list) {
     }
     DrawLetterboxed(list);
     SDL_RenderSetViewport(renderer_, nullptr);
+    if (holdFrames_) {
+        // The drawing starts now; showing it waits for the loop's next tick.
+        SDL_RenderFlush(renderer_);
+        held_ = list;
+        return;
+    }
     SDL_RenderPresent(renderer_);
     shown_ = list;
+}
+
+bool SdlRenderer::PresentHeld() {
+    if (!held_) return false;
+    SDL_RenderPresent(renderer_);
+    shown_ = std::move(held_);
+    held_.reset();
+    return true;
 }
 
 void SdlRenderer::DrawLetterboxed(const DrawList& list) {
@@ -317,7 +331,14 @@ PixelImage SdlRenderer::CaptureFrame() {
         Log::Error("The frame could not be read back (", SDL_GetError(), ").");
     }
     if (frame) SDL_SetRenderTarget(renderer_, nullptr);
-    if (def_.letterboxToWindow) SDL_RenderSetViewport(renderer_, nullptr);
+    if (def_.letterboxToWindow) {
+        // A frame drawn but not yet shown is drawn again over the capture, to be shown as it was.
+        if (held_ && blitter_) {
+            DrawLetterboxed(*held_);
+            FlushQueued();
+        }
+        SDL_RenderSetViewport(renderer_, nullptr);
+    }
     // Screens are opaque, whatever the target kept in its alpha channel.
     std::uint8_t* bytes = image.data();
     for (int i = 3; i < image.pitch() * image.height(); i += 4) bytes[i] = 255;

@@ -55,6 +55,11 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void Draw(const DrawList& list) override;
+    /// From now on a window's frame is drawn but held until PresentHeld shows it, so that a loop can
+    /// show its frames at a steady cadence whatever each one's work took.
+    void HoldFrames() { holdFrames_ = true; }
+    /// Shows the frame held since the last call; false when none is held.
+    bool PresentHeld();
     PixelImage CaptureFrame() override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
     PixelSize OutputSize() const override;
@@ -100,6 +105,8 @@ private:
     std::unordered_map<std::uint32_t, CachedTexture> textures_;  // by sprite id
     long framesDrawn_ = 0;
     std::optional<DrawList> shown_;  // the window's last frame, drawn again for a capture
+    std::optional<DrawList> held_;   // drawn into the window, not yet shown
+    bool holdFrames_ = false;
     SdlTextRenderer text_;
     std::optional<SurfaceSpriteBlitter> blitter_;  // when compositing
     std::vector<SpriteId> drawnSprites_;           // this frame's, for the blitter to prepare
