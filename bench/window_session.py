@@ -128,19 +128,22 @@ def play_session(build, scratch, display):
     subprocess.run([game, "--headless", "--save", str(save), "--script", "-"], input="set Coins int 5000\n",
                    text=True, check=True, capture_output=True)
     env = display.env(XDG_DATA_HOME=str(data))
-    process = subprocess.Popen([game, "--save", str(save)], env=env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
+    peak = scratch / "peak"
+    # Launched from GNU time, whose report is the game's own peak (see bench_table.peak_kib).
+    timer = subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", str(peak), game, "--save", str(save)], env=env,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         play(Player(display))
     finally:
-        process.terminate()  # SDL turns the signal into a quit: the game ends as when its window closes
-    _, status, usage = os.wait4(process.pid, 0)
-    if status != 0:
-        raise RuntimeError(f"the window session ended with {status}")
+        # SDL turns the signal into a quit: the game ends as when its window closes.
+        subprocess.run(["pkill", "-TERM", "-P", str(timer.pid)], check=False)
+    if timer.wait() != 0:
+        raise RuntimeError(f"the window session ended with {timer.returncode}")
+    peak_kib = int(peak.read_text().split()[-1])
     # The log is beside the save, or in the data folder.
     for log in (save.parent / "quillby.log", data / "quillby2" / "quillby.log"):
         if log.exists():
             lines = [line for line in log.read_text().splitlines() if line.startswith("Frames:")]
             if lines:
-                return lines[-1], usage.ru_maxrss
+                return lines[-1], peak_kib
     raise RuntimeError("the window's log has no frame times")
