@@ -247,7 +247,9 @@ void CharacterAI::Eat(const Contact& contact) {
     Log::Info(dataName, kYumLog);
 
     float mood = charScript ? charScript->curMoodPoints : kFullMood;
-    if (const Food* food = eaten.GetComponent<Food>(); food && mood < kFullMood) {
+    const Food* food = eaten.GetComponent<Food>();
+    lastMeal = {dataName, food && food->chosenFoodtype == favFoodType};
+    if (food && mood < kFullMood) {
         mood += food->charMoodIncrease;
         if (food->chosenFoodtype == favFoodType) mood += kFavouriteMoodBonus;
         // Kept to two decimals, as the reductions are, so meals that add up to full are full.

@@ -26,6 +26,12 @@ class CharacterAI : public Component {
 public:
     /// Raised after every meal.
     static inline Event OnCharEat;
+    /// The meal OnCharEat announces, set before it is raised: who ate, and whether it was its favourite.
+    struct Meal {
+        std::string petId;
+        bool favourite;
+    };
+    static inline Meal lastMeal{};
 
     /// Tag of the four borders of a home area; their object names say which side they are.
     static constexpr std::string_view kBoundTag = "Bound";

@@ -227,6 +227,7 @@ void CharacterInfoUIManager::InputPetName(const std::string& newName) {
     if (cs) cs->petName = name;
     SetText(charName, name);
     Log::Info(cs ? cs->gameObject().name() : curCharData->name, kRenamedLog);
+    OnRename.Raise();
 }
 
 void CharacterInfoUIManager::TransferToBackyard() {

@@ -30,6 +30,8 @@ public:
     static inline CharacterInfoUIManager* i = nullptr;
     /// Raised after a grooming.
     static inline Event OnGroom;
+    /// Raised after the selected pet (curCharData) took a new name.
+    static inline Event OnRename;
 
     static constexpr std::string_view kRenamedLog = " name was changed!";
     static constexpr std::string_view kMoodLog = "Current status points: ";

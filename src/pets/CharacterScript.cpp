@@ -129,8 +129,11 @@ void CharacterScript::UpdateCharLevel() {
             return;
         }
         // A stored level past the table (only a damaged save has one) has nothing left to climb to.
-        if (const std::int32_t stored = store.GetInt(levelKey); stored < maxLevel)
+        if (const std::int32_t stored = store.GetInt(levelKey); stored < maxLevel) {
             store.SetInt(levelKey, stored + 1);
+            lastLevelledUp = petId();
+            OnLevelUp.Raise();
+        }
         UpdateExp();
         UpdateLevel();
         UpdateHPandNeededExp();

@@ -12,6 +12,7 @@
 #include "pets/CharacterData.h"
 #include "pets/PetStatTables.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
 
 namespace qb {
 
@@ -33,6 +34,11 @@ public:
     static constexpr int kHighlightOrder = -9998;
     /// Drawing order gained per world unit lower on the screen.
     static constexpr float kOrderPerHeight = -100.0f;
+
+    /// Raised after a pet's stored level went up by one.
+    static inline Event OnLevelUp;
+    /// The pet identifier of the level-up OnLevelUp announces, set before it is raised.
+    static inline std::string lastLevelledUp;
 
     /// The record is needed at creation, when the stats load.
     explicit CharacterScript(std::shared_ptr<const CharacterData> data);

@@ -53,6 +53,7 @@ void CoinScript::Collect() {
     if (PopupTexts::i) PopupTexts::i->Show(transform().position(), "+" + std::to_string(coinAmount));
     AchievementsManager::Advance(kShinyCollector, coinAmount);
     if (ScoreManager::i) ++ScoreManager::i->collectedCoins;
+    lastCollectedAmount = coinAmount;
     OnCoinCollect.Raise();
     ReleaseSparks();
     scene().Destroy(gameObject());

@@ -17,6 +17,8 @@ class CoinScript : public Component {
 public:
     /// When the runner collects a coin, before the coin goes.
     static inline Event OnCoinCollect;
+    /// The amount of the coin OnCoinCollect announces, set before it is raised.
+    static inline std::int32_t lastCollectedAmount = 0;
     /// Each magnet step the coin covers this share of what is left to the runner.
     static constexpr float kFollowShare = 0.2f;
 

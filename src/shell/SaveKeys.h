@@ -81,10 +81,14 @@ inline constexpr std::string_view kHygienePointsSuffix = "_HygienePoints";  ///<
 inline constexpr std::string_view kCharExpSuffix = "_charExp";          ///< int experience
 inline constexpr std::string_view kCharLevelSuffix = "_charLevel";      ///< int level 1..5
 inline constexpr std::string_view kFavFoodTypeSuffix = "_FavFoodType";  ///< string food type name
+/// string, JSON: the pet's album page (how it came, its names, levels, runs), written as they happen
+inline constexpr std::string_view kAlbumSuffix = "_Album";
+/// string, JSON list, newest first: the photos of its album, each a file of the album folder and a day
+inline constexpr std::string_view kAlbumPhotosSuffix = "_AlbumPhotos";
 /// Every key a pet forms is its identifier followed by one of these; "" is the identifier alone.
-inline constexpr std::array<std::string_view, 9> kPetSuffixes = {
+inline constexpr std::array<std::string_view, 11> kPetSuffixes = {
     "", kActiveSuffix, kIsOnBackyardSuffix, kGivenNameSuffix, kStatusPointsSuffix, kHygienePointsSuffix,
-    kCharExpSuffix, kCharLevelSuffix, kFavFoodTypeSuffix,
+    kCharExpSuffix, kCharLevelSuffix, kFavFoodTypeSuffix, kAlbumSuffix, kAlbumPhotosSuffix,
 };
 
 // --- per-item suffixes (a food record's name and an achievement's name alone are keys too) ---

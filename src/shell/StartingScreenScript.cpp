@@ -52,6 +52,8 @@ void StartingScreenScript::ChooseStartingCharacter(const CharacterData& charData
         AppendOnce(roster->activeCharList, charData);
         roster->InitializedCharacters();
     }
+    chosenChar = &charData;
+    OnChooseStartingChar.Raise();
     if (GameStateManager* flow = GameStateManager::i) {
         if (flow->gameUI) flow->gameUI->SetActive(true);
         flow->StartMainMenu();

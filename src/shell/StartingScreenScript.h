@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Event.h"
 
 namespace qb {
 
@@ -13,6 +14,11 @@ struct CharacterData;
 class StartingScreenScript : public Component {
 public:
     static inline StartingScreenScript* i = nullptr;
+    /// Raised once the chosen pet (chosenChar) is owned, before the home opens.
+    static inline Event OnChooseStartingChar;
+
+    /// The pet chosen last; nullptr before a choice.
+    const CharacterData* chosenChar = nullptr;
 
     /// Gives the player the pet (a record of the roster's catalogue) and opens the home in the House.
     void ChooseStartingCharacter(const CharacterData& charData);

@@ -2,6 +2,7 @@
 
 #include "app/GameSession.h"
 #include "app/demo/DemoScene.h"
+#include "app/scenes/AlbumSceneBuilder.h"
 #include "app/scenes/BestRunSceneBuilder.h"
 #include "app/scenes/DecorationSceneBuilder.h"
 #include "app/scenes/FeelSceneBuilder.h"
@@ -73,6 +74,7 @@ void SceneBuilder::BuildGame(GameSession& session) {
     session.spawnRunContent = RunSceneBuilder::Build(scene, flow, content);
     HomeLifeSceneBuilder::Build(scene, flow, content);
     ServicesSceneBuilder::Build(scene, flow, content);
+    AlbumSceneBuilder::Build(scene);
     if (StandinServices* standins = session.standins()) StandinScreensBuilder::Build(scene, *standins);
     FeelSceneBuilder::Build(scene, flow);
 
@@ -85,6 +87,7 @@ void SceneBuilder::BuildGame(GameSession& session) {
         if (area == SaveKeys::kHouse || area == SaveKeys::kBackyard) state["area"] = area;
         RunSceneBuilder::DescribeState(state);
         BestRunSceneBuilder::DescribeState(state);
+        AlbumSceneBuilder::DescribeState(state);
         // What the coin display shows, which may lag the stored balance if a redraw was missed.
         if (const CoinCounter* coins = CoinCounter::i; coins && coins->counter)
             state["coinDisplay"] = coins->counter->text;
