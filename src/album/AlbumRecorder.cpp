@@ -24,6 +24,8 @@ namespace qb {
 
 void AlbumRecorder::Awake() {
     i = this;
+    // Every entry of a page has its day: without a calendar nothing is kept.
+    if (!services().clock) return;
     KeyValueStore& store = *services().store;
     for (const std::string& petId : petIds) {
         if (store.HasKey(petId) && !store.HasKey(SaveKeys::PetKey(petId, SaveKeys::kAlbumSuffix)))

@@ -13,7 +13,7 @@
 namespace qb {
 
 /// One per scene. When it wakes, every owned pet without a page gets one from what the save knows;
-/// afterwards it reads and writes the pages through the store alone.
+/// afterwards it reads and writes the pages through the store alone. Without a clock it keeps nothing.
 class AlbumRecorder : public Component {
 public:
     static inline AlbumRecorder* i = nullptr;
