@@ -87,12 +87,17 @@ bool App::OpenStore(std::string& whyNot) {
     }
     if (options_.save == ":memory:") {
         // Memory is this store's disk: it lives as long as the process, across relaunches.
-        if (!store_) store_ = std::make_unique<MemoryStore>();
+        if (!store_) store_ = Journaled(std::make_unique<MemoryStore>());
         return true;
     }
     store_.reset();  // closed before it opens again, as when the process ends
-    store_ = openStore_ ? openStore_(whyNot) : SqliteStore::Open(SavePath(), &whyNot);
+    store_ = Journaled(openStore_ ? openStore_(whyNot) : SqliteStore::Open(SavePath(), &whyNot));
     return store_ != nullptr;
+}
+
+std::unique_ptr<KeyValueStore> App::Journaled(std::unique_ptr<KeyValueStore> store) {
+    if (!store || !options_.journalWrites) return store;
+    return std::make_unique<JournaledStore>(std::move(store), storeJournal_);
 }
 
 void App::OpenCacheFolder() {

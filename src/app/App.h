@@ -12,6 +12,7 @@
 #include "app/LaunchOptions.h"
 #include "platform/ClipBank.h"
 #include "platform/FrameTimes.h"
+#include "platform/JournaledStore.h"
 #include "platform/KeyValueStore.h"
 #include "platform/ScreenCapture.h"
 #include "platform/SpriteLibrary.h"
@@ -56,6 +57,8 @@ public:
     // --- used by the script driver ---
     GameSession& session() { return *session_; }
     KeyValueStore& store() { return *store_; }
+    /// Every commit to the store not yet taken, across relaunches; nullptr without --journal-writes.
+    std::vector<StoreCommit>* storeJournal() { return options_.journalWrites ? &storeJournal_ : nullptr; }
     AudioMixer& audio() { return *audio_; }
     /// The stand-ins for the phone's platform services; they outlive every session, as the services
     /// outlive the game's process on a phone.
@@ -81,6 +84,8 @@ private:
     std::filesystem::path SavePath() const;
     /// Opens the save store; false, with the reason, when its place cannot keep one.
     bool OpenStore(std::string& whyNot);
+    /// The store, noting its commits when the options ask for it.
+    std::unique_ptr<KeyValueStore> Journaled(std::unique_ptr<KeyValueStore> store);
     bool OpenWindow();
     /// Chooses the cache folder and makes it.
     void OpenCacheFolder();
@@ -112,6 +117,7 @@ private:
     std::ofstream logFile_;  ///< the window build's diagnostic lines
     StoreOpener openStore_;  ///< set by a host that opens the store itself
     std::unique_ptr<KeyValueStore> store_;
+    std::vector<StoreCommit> storeJournal_;
     std::unique_ptr<StandinServices> standins_;
     /// The application's temporary cache folder: beside the save file, or a folder of this process's
     /// own under the system's temporary folder when the save lives in memory (removed at the end).

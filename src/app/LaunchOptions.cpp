@@ -6,14 +6,15 @@ namespace qb {
 
 const char* LaunchOptions::Usage() {
     return "usage: quillby [--headless] [--seed N] [--script FILE|-] [--save FILE|:memory:] [--demo] [--frames N]\n"
-           "               [--log-links]\n"
+           "               [--log-links] [--journal-writes]\n"
            "  --headless   no window and no audio device; exact 1/30 s frames\n"
            "  --seed N     seed of the game's random generator (default: from the clock)\n"
            "  --script F   run the script driver on F ('-' reads standard input)\n"
            "  --save F     save store file (default: $XDG_DATA_HOME/quillby2/save.db)\n"
            "  --demo       the engine demonstration scene\n"
            "  --frames N   quit the window by itself after N frames (smoke tests, start-up timing)\n"
-           "  --log-links  log the links the game opens instead of starting the browser (headless always does)\n";
+           "  --log-links  log the links the game opens instead of starting the browser (headless always does)\n"
+           "  --journal-writes  note every commit to the save store for the script's 'keys writes'\n";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -33,6 +34,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             options.demo = true;
         } else if (arg == "--log-links") {
             options.logLinks = true;
+        } else if (arg == "--journal-writes") {
+            options.journalWrites = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--seed") {

@@ -12,6 +12,7 @@ struct LaunchOptions {
     bool headless = false;
     bool demo = false;
     bool logLinks = false;  ///< links are logged, never handed to the desktop's browser
+    bool journalWrites = false;  ///< the store notes every commit for the script driver's `keys writes`
     std::optional<std::uint64_t> seed;
     std::optional<std::string> script;  ///< a file, or "-" for standard input
     std::optional<std::string> save;    ///< a file, or ":memory:" for a store that lives in memory

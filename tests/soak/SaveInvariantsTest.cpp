@@ -1,5 +1,5 @@
-// The soak's judges: the save rules and the lost-value check must catch what they are for, and must
-// not blame the game for a hostile value the script wrote and the game left alone.
+// The soak's judges: the save rules must catch what they are for, and must not blame the game for a
+// hostile value the script wrote and the game left alone.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -136,32 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              true}));
 
-TEST(ValuesLostTest, EachKeyAsAcknowledgedOrAsTheCommandInFlightLeftIt) {
-    const Snapshot acknowledged =
-        SnapshotOf({{"Coins", 100}, {"Apple", 2}, {"PoopOnHouse", 1}, {"House_Poop_0_X", 0.5f}});
-    const Snapshot inFlight =
-        SnapshotOf({{"Coins", 70}, {"Apple", 3}, {"PoopOnHouse", 1}, {"House_Poop_0_X", 0.5f}});
-    // Half of the command in flight made it to the file: nothing acknowledged is lost.
-    EXPECT_TRUE(
-        ValuesLost(SnapshotOf({{"Coins", 70}, {"Apple", 2}, {"PoopOnHouse", 1}, {"House_Poop_0_X", 0.5f}}),
-                   {&acknowledged, &inFlight})
-            .empty());
-    // A poop position both states hold, gone from the file.
-    const auto lost =
-        ValuesLost(SnapshotOf({{"Coins", 70}, {"Apple", 3}, {"PoopOnHouse", 1}}), {&acknowledged, &inFlight});
-    ASSERT_EQ(lost.size(), 1u);
-    EXPECT_NE(lost[0].find("House_Poop_0_X"), std::string::npos) << lost[0];
-    // A value neither state had, and a key neither state had.
-    EXPECT_EQ(
-        ValuesLost(
-            SnapshotOf(
-                {{"Coins", 85}, {"Apple", 2}, {"PoopOnHouse", 1}, {"House_Poop_0_X", 0.5f}, {"Extra", 1}}),
-            {&acknowledged, &inFlight})
-            .size(),
-        2u);
-}
-
-TEST(ValuesLostTest, AStoreReadFromTheFileComparesAlikeWithTheDriversView) {
+TEST(SnapshotTest, AStoreReadFromTheFileComparesAlikeWithTheDriversView) {
     const nlohmann::json answer = nlohmann::json::parse(
         R"({"keys": {"Coins": {"type": "int", "value": 5}, "Quillby_StatusPoints": {"type": "float", "value": 0.8000000119209290},
                      "Name": {"type": "string", "value": "\ufffd(x"}}})");

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "../support/StoreTestSupport.h"
+#include "platform/JournaledStore.h"
 #include "platform/MemoryStore.h"
 #include "platform/sqlite/SqliteStore.h"
 
@@ -18,6 +19,14 @@ using namespace std::string_literals;
 
 struct MemoryBackend {
     MemoryStore store;
+    KeyValueStore& Store() { return store; }
+    void Reopen() {}
+};
+
+// The kill test's journaling store keeps the contract of the store it wraps.
+struct JournaledBackend {
+    std::vector<StoreCommit> journal;
+    JournaledStore store{std::make_unique<MemoryStore>(), journal};
     KeyValueStore& Store() { return store; }
     void Reopen() {}
 };
@@ -63,13 +72,15 @@ protected:
     Backend backend;
 };
 
-using Backends = testing::Types<MemoryBackend, SqliteBackend<kWal>, SqliteBackend<kRollback>>;
+using Backends =
+    testing::Types<MemoryBackend, SqliteBackend<kWal>, SqliteBackend<kRollback>, JournaledBackend>;
 class BackendNames {
 public:
     template <class T>
     static std::string GetName(int) {
         if constexpr (std::is_same_v<T, MemoryBackend>) return "Memory";
         if constexpr (std::is_same_v<T, SqliteBackend<kWal>>) return "Sqlite";
+        if constexpr (std::is_same_v<T, JournaledBackend>) return "Journaled";
         return "SqliteRollbackJournal";
     }
 };

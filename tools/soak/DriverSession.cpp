@@ -25,11 +25,11 @@ std::string LastLine(const std::filesystem::path& file) {
 std::unique_ptr<DriverSession> DriverSession::Start(const GameLaunch& launch, std::string& error) {
     auto session = std::unique_ptr<DriverSession>(new DriverSession());
     session->launch_ = launch;
-    session->child_ = ChildProcess::Start({.program = launch.game,
-                                           .args = {"--headless", "--seed", std::to_string(launch.seed),
-                                                    "--save", launch.save.string(), "--script", "-"},
-                                           .errorFile = launch.errorFile},
-                                          error);
+    std::vector<std::string> args = {
+        "--headless", "--seed", std::to_string(launch.seed), "--save", launch.save.string(), "--script", "-"};
+    if (launch.journalWrites) args.push_back("--journal-writes");
+    session->child_ =
+        ChildProcess::Start({.program = launch.game, .args = args, .errorFile = launch.errorFile}, error);
     if (!session->child_) return nullptr;
     return session;
 }
@@ -91,6 +91,7 @@ std::optional<std::string> DriverSession::Finish() {
 
 std::string DriverSession::Script() const {
     std::string script = "# replay: quillby --headless --seed " + std::to_string(launch_.seed) +
+                         (launch_.journalWrites ? " --journal-writes" : "") +
                          " --save NEW_FILE.db --script THIS_FILE\n";
     for (const std::string& command : sent_) script += command + "\n";
     return script;

@@ -22,6 +22,8 @@ struct GameLaunch {
     std::uint64_t seed = 1;
     /// The game's diagnostics, and any sanitizer report.
     std::filesystem::path errorFile;
+    /// The store notes its commits for `keys writes`.
+    bool journalWrites = false;
 };
 
 class DriverSession {

@@ -7,7 +7,6 @@
 
 #include "DriverSession.h"
 #include "SessionPlayer.h"
-#include "Snapshot.h"
 #include "StoreFile.h"
 
 namespace qb::soak {
@@ -20,10 +19,9 @@ constexpr int kShortestSession = 4;
 // One kill in this many lands while the game is still starting.
 constexpr int kStartUpKillOdds = 4;
 
-// A session played once with its store noted after every command, to be replayed blind.
+// A session played once with every commit of its store noted, to be replayed blind.
 struct Recording {
-    Snapshot beforeLaunch;  ///< the file as a fresh launch reads it
-    Snapshot atLaunch;      ///< the store once the game had started, before the first command
+    WriteHistory history;  ///< from the file as a fresh launch reads it
     std::vector<PlayedStep> steps;
     Clock::duration startUp{};  ///< until the first command's answer
     Clock::duration length{};   ///< the whole session, blind, as far as known
@@ -78,18 +76,21 @@ private:
     }
 
     std::optional<Recording> Record(std::uint64_t seed) {
-        Recording recording;
         const std::filesystem::path copy = File("-recording.db");
         std::string problem, error;
+        Snapshot beforeLaunch;
         if (std::filesystem::exists(save_)) {
             CopyStoreFile(save_, copy);
             if (const auto store = ReadStoreFile(copy, problem))
-                recording.beforeLaunch = SnapshotOf(*store);
+                beforeLaunch = SnapshotOf(*store);
             else
                 Fail("before the round: " + problem, &SoakTally::valuesLost);
         }
+        Recording recording{.history = WriteHistory(std::move(beforeLaunch))};
         CopyStoreFile(save_, copy);
-        auto session = DriverSession::Start({def_.game, copy, seed, errors_}, error);
+        auto session = DriverSession::Start(
+            {.game = def_.game, .save = copy, .seed = seed, .errorFile = errors_, .journalWrites = true},
+            error);
         if (!session) {
             Fail(error, &SoakTally::crashes);
             return std::nullopt;
@@ -98,7 +99,7 @@ private:
         const int length = std::uniform_int_distribution<int>(
             kShortestSession, std::max(kShortestSession, def_.longestSession))(random_);
         const auto started = Clock::now();
-        auto steps = player.Play(*session, length, recording.atLaunch, problem);
+        auto steps = player.Play(*session, length, recording.history, problem);
         recording.length = Clock::now() - started;
         round_.frames += session->frames();
         round_.commands += session->commands();
@@ -166,17 +167,9 @@ private:
         round_.commands += replay->commands();
         killedAfter_ = answered;
 
-        // Each key as the last acknowledged command left it, or as the command in flight left it.
-        std::vector<const Snapshot*> allowed;
-        if (answered == 0) {
-            allowed = {&recording.beforeLaunch, &recording.atLaunch, &steps[0].after};
-        } else {
-            allowed = {&steps[answered - 1].after};
-            if (answered < steps.size()) allowed.push_back(&steps[answered].after);
-        }
         if (const auto store = ReadStoreFile(save_, problem)) {
-            for (std::string& lost : ValuesLost(SnapshotOf(*store), allowed))
-                Fail("value lost: " + lost, &SoakTally::valuesLost);
+            if (auto mismatch = recording.history.KilledFileMismatch(SnapshotOf(*store), answered))
+                Fail("value lost: " + *mismatch, &SoakTally::valuesLost);
         } else {
             Fail(problem, &SoakTally::valuesLost);
         }

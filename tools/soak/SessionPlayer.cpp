@@ -32,13 +32,14 @@ SessionPlayer::SessionPlayer(std::uint64_t seed, const SaveCatalogue& catalogue)
     : random_(seed), catalogue_(catalogue) {}
 
 std::optional<std::vector<PlayedStep>> SessionPlayer::Play(DriverSession& session, int length,
-                                                           Snapshot& atLaunch, std::string& problem) {
+                                                           WriteHistory& history, std::string& problem) {
     std::vector<PlayedStep> steps;
     session_ = &session;
     steps_ = &steps;
+    history_ = &history;
     length_ = length;
     problem_.clear();
-    if (const auto keys = session.Run("keys", problem_)) atLaunch = SnapshotFromKeysAnswer(*keys);
+    NoteCommits();
     while (problem_.empty() && static_cast<int>(steps.size()) < length_) {
         if (!Look()) break;
         const std::string gameState = state_.value("gameState", "");
@@ -61,6 +62,7 @@ std::optional<std::vector<PlayedStep>> SessionPlayer::Play(DriverSession& sessio
     }
     session_ = nullptr;
     steps_ = nullptr;
+    history_ = nullptr;
     if (!problem_.empty()) {
         problem = problem_;
         return std::nullopt;
@@ -71,11 +73,15 @@ std::optional<std::vector<PlayedStep>> SessionPlayer::Play(DriverSession& sessio
 bool SessionPlayer::Act(const std::string& command) {
     if (!problem_.empty()) return false;
     auto answer = session_->Run(command, problem_);
-    if (!answer) return false;
-    auto keys = session_->Run("keys", problem_);
-    if (!keys) return false;
-    steps_->push_back({command, std::move(*answer), SnapshotFromKeysAnswer(*keys)});
+    if (!answer || !NoteCommits()) return false;
+    history_->EndCommand();
+    steps_->push_back({command, std::move(*answer)});
     return true;
+}
+
+bool SessionPlayer::NoteCommits() {
+    const auto writes = session_->Run("keys writes", problem_);
+    return writes && history_->Add(*writes, problem_);
 }
 
 bool SessionPlayer::Look() {

@@ -1,6 +1,6 @@
 // The kill test's player: a scripted session that buys food, pets and skins, feeds, renames and
 // grooms pets, moves them between the areas, cleans poop and goes on runs, steered by what the game
-// shows. It records each command it played with the game's answer and the whole store after it, so
+// shows. It records each command it played with the game's answer and every commit the store made, so
 // the same session can be replayed blind and killed anywhere.
 #pragma once
 
@@ -14,29 +14,30 @@
 
 #include "DriverSession.h"
 #include "SaveCatalogue.h"
-#include "Snapshot.h"
+#include "WriteHistory.h"
 
 namespace qb::soak {
 
 struct PlayedStep {
     std::string command;
     nlohmann::json answer;
-    Snapshot after;  ///< the store once the command had answered
 };
 
 class SessionPlayer {
 public:
     SessionPlayer(std::uint64_t seed, const SaveCatalogue& catalogue);
 
-    /// Plays about `length` commands on the session; the store as the launch left it comes first.
-    /// Nothing, with `problem`, when the game failed to answer.
-    std::optional<std::vector<PlayedStep>> Play(DriverSession& session, int length, Snapshot& atLaunch,
+    /// Plays about `length` commands on a session started with --journal-writes, noting the commits
+    /// (the launch's first) in `history`. Nothing, with `problem`, when the game failed to answer.
+    std::optional<std::vector<PlayedStep>> Play(DriverSession& session, int length, WriteHistory& history,
                                                 std::string& problem);
 
 private:
     enum class Task { Food, Feed, Rename, Groom, Pet, Skin, Run, Poop, Move, Wait, Relaunch };
 
     bool Act(const std::string& command);
+    /// Notes the commits the store made since the last look.
+    bool NoteCommits();
     bool Look();
     bool LookAt(const std::string& tag);
     bool Usable(const std::string& name) const;
@@ -52,6 +53,7 @@ private:
     const SaveCatalogue& catalogue_;
     DriverSession* session_ = nullptr;
     std::vector<PlayedStep>* steps_ = nullptr;
+    WriteHistory* history_ = nullptr;
     int length_ = 0;
     std::string problem_;
     nlohmann::json controls_;

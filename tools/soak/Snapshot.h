@@ -1,11 +1,9 @@
-// A store seen at one moment, as canonical JSON texts, and the check that a store read after a kill
-// still holds every acknowledged value.
+// A store seen at one moment, as canonical JSON texts.
 #pragma once
 
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
-#include <vector>
 
 #include "SaveInvariants.h"
 
@@ -15,12 +13,10 @@ namespace qb::soak {
 /// so a store read from the file and one the driver printed compare alike.
 using Snapshot = std::map<std::string, std::string>;
 
+/// A key or a value as a snapshot holds it.
+std::string SnapshotText(const nlohmann::json& value);
 Snapshot SnapshotOf(const StoreContents& store);
 /// The store in the driver's answer to `keys`.
 Snapshot SnapshotFromKeysAnswer(const nlohmann::json& answer);
-
-/// Each key of `found` must hold a value it had in one of the `allowed` snapshots (absence included);
-/// one line for each key that does not.
-std::vector<std::string> ValuesLost(const Snapshot& found, const std::vector<const Snapshot*>& allowed);
 
 }  // namespace qb::soak

@@ -237,8 +237,9 @@ std::string ScriptDriver::Keys(const Args& args, json& result) {
     for (const auto& [key, value] : app_.store().Entries()) keys[key] = StoredToJson(value);
     result = {{"keys", keys}};
     if (args.words.empty()) return {};
-    constexpr const char* kUsage = "keys takes nothing, mark [NAME] or since-mark [NAME]";
+    constexpr const char* kUsage = "keys takes nothing, writes, mark [NAME] or since-mark [NAME]";
     if (args.words.size() > 2) return kUsage;
+    if (args.words[0] == "writes") return args.words.size() == 1 ? KeyWrites(result) : kUsage;
     const std::string name = args.words.size() == 2 ? args.words[1] : "";
     if (args.words[0] == "mark") {
         keyMarks_[name] = keys;
@@ -267,6 +268,14 @@ std::string ScriptDriver::Keys(const Args& args, json& result) {
                            {"changed", changed},
                            {"same", same},
                            {"count", {{"added", added.size()}, {"removed", removed.size()}, {"changed", changed.size()}}}};
+    return {};
+}
+
+std::string ScriptDriver::KeyWrites(json& result) {
+    std::vector<StoreCommit>* journal = app_.storeJournal();
+    if (!journal) return "keys writes needs the game started with --journal-writes";
+    result["commits"] = CommitsToJson(*journal);
+    journal->clear();
     return {};
 }
 

@@ -41,6 +41,8 @@ private:
     std::string Get(const Args& args, nlohmann::json& result);
     std::string Set(const Args& args, nlohmann::json& result);
     std::string Keys(const Args& args, nlohmann::json& result);
+    /// The store's commits since the last `keys writes`, oldest first, each a list of its changes.
+    std::string KeyWrites(nlohmann::json& result);
     std::string State(const Args& args, nlohmann::json& result);
     std::string Objects(const Args& args, nlohmann::json& result);
     std::string Date(const Args& args, nlohmann::json& result);

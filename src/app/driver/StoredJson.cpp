@@ -13,4 +13,24 @@ nlohmann::json StoredToJson(const StoredValue& value) {
         value);
 }
 
+nlohmann::json CommitsToJson(const std::vector<StoreCommit>& commits) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const StoreCommit& commit : commits) {
+        nlohmann::json writes = nlohmann::json::array();
+        for (const StoreWrite& write : commit) {
+            if (write.everyKey) {
+                writes.push_back({{"deleteAll", true}});
+            } else if (write.value) {
+                nlohmann::json entry = {{"key", write.key}};
+                entry.update(StoredToJson(*write.value));
+                writes.push_back(std::move(entry));
+            } else {
+                writes.push_back({{"key", write.key}, {"deleted", true}});
+            }
+        }
+        list.push_back(std::move(writes));
+    }
+    return list;
+}
+
 }  // namespace qb
