@@ -54,6 +54,10 @@ press decorateSubmenuCloseButton
 press settingsButton
 wait 0.5
 screenshot docs/gallery/14-settings.png
+press deleteDataButton
+wait 0.5
+screenshot docs/gallery/14b-delete-all-question.png
+press deleteDataNoButton
 press settingsMenuCloseButton
 press backyardButton
 wait 1

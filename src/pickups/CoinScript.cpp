@@ -45,14 +45,16 @@ void CoinScript::StopBobbing() {
 void CoinScript::Collect() {
     StopBobbing();
     collided = true;
-    AddCoins(*services().store, coinAmount);
+    KeyValueStore& store = *services().store;
+    const std::int32_t before = CoinBalance(store);
+    const std::int32_t earned = AddCoins(store, coinAmount) - before;
     if (CoinCounter::i) {
         CoinCounter::i->UpdateCounter();
         CoinCounter::i->FlyFrom(transform().position(), coinAmount);
     }
     if (PopupTexts::i) PopupTexts::i->Show(transform().position(), "+" + std::to_string(coinAmount));
     AchievementsManager::Advance(kShinyCollector, coinAmount);
-    if (ScoreManager::i) ++ScoreManager::i->collectedCoins;
+    if (ScoreManager::i) ScoreManager::i->collectedCoins += earned;
     lastCollectedAmount = coinAmount;
     OnCoinCollect.Raise();
     ReleaseSparks();

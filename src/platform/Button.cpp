@@ -28,6 +28,24 @@ bool Button::Click() {
     return true;
 }
 
+bool Button::IsSettled() const {
+    if (settleSeconds <= 0.0f) return true;
+    return usableSince_ && services().time.unscaledTime - *usableSince_ >= settleSeconds;
+}
+
+void Button::LateUpdate() {
+    if (settleSeconds <= 0.0f) return;
+    if (!IsUsable()) {
+        usableSince_.reset();
+    } else if (!usableSince_) {
+        usableSince_ = services().time.unscaledTime;
+    }
+}
+
+void Button::OnDisable() {
+    usableSince_.reset();
+}
+
 float Button::FeedbackScale(bool held) const {
     if (held) return kPressedScale;
     if (!clickedAt_) return 1.0f;

@@ -26,6 +26,10 @@ public:
 
     /// Called in order on each click.
     std::vector<std::function<void()>> onClick;
+    /// Unscaled seconds the button must have been usable before a tap clicks it: a button that
+    /// appears under a finger still tapping, or in answer to a click, ignores the taps of that
+    /// moment. 0 lets taps through at once.
+    float settleSeconds = 0.0f;
 
     /// The image on the button's own object, if any.
     UiImage* targetImage() const;
@@ -35,14 +39,21 @@ public:
     /// Runs the click handlers, as a tap does. Refused (returns false, runs nothing) when the
     /// button is not usable: hidden, inactive or not interactable.
     bool Click();
+    /// Usable for at least settleSeconds, so a tap may click it.
+    bool IsSettled() const;
     /// The drawn scale: pressed while `held`, springing back for a moment after a click, else 1.
     float FeedbackScale(bool held) const;
 
     ControlKind kind() const override { return ControlKind::Button; }
     std::string LabelText() const override;
 
+protected:
+    void LateUpdate() override;
+    void OnDisable() override;
+
 private:
-    std::optional<double> clickedAt_;  ///< unscaled time of the last click
+    std::optional<double> clickedAt_;    ///< unscaled time of the last click
+    std::optional<double> usableSince_;  ///< unscaled time it was first seen usable since it last was not
 };
 
 }  // namespace qb

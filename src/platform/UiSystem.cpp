@@ -273,6 +273,7 @@ bool UiSystem::HandlePress() {
     if (control) input.MarkPressTakenByControl();
     if (!control || !control->IsUsable()) return true;
     if (control->kind() == ControlKind::Button) {
+        if (!static_cast<Button*>(control)->IsSettled()) return true;
         held_ = HeldButton{control->gameObject().id(), input.Touches().front().fingerId};
     } else {
         static_cast<InputField*>(control)->Focus();

@@ -34,7 +34,8 @@ struct ControlInfo {
 /// element under it: elements draw (and stack) by canvas order, then hierarchy order. An element
 /// is an image or text that is a raycast target, a button or a text field, enabled and on an
 /// active object of a shown canvas. The press reaches the nearest button or field at or above
-/// that element; a tap clicks a button when released over it, focuses a field at once, and ends
+/// that element; a tap clicks a button when released over it (a button not yet settled takes the
+/// press and does nothing), focuses a field at once, and ends
 /// the editing of any other focused field. Whether a press is the interface's is decided as it
 /// lands (Input::IsPointerOverInterface); a press on a control is marked taken by it
 /// (Input::PressTakenByControl), so a quick click that hides its button in the frame of the press

@@ -24,6 +24,7 @@ void ShowButton(Button* button, bool shown) {
 
 void GameOverUI::Start() {
     i = this;
+    for (Button* button : gameObject().GetComponentsInChildren<Button>(true)) button->settleSeconds = kSettleSeconds;
 }
 
 void GameOverUI::OnDestroy() {

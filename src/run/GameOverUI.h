@@ -17,6 +17,9 @@ class UiText;
 class GameOverUI : public Component {
 public:
     static inline GameOverUI* i = nullptr;
+    /// Unscaled seconds the card's buttons wait after it shows before a tap clicks them: the taps
+    /// of a player still jumping when the run ended must not revive or restart it.
+    static constexpr float kSettleSeconds = 0.6f;
 
     Button* reviveByCoinsButton = nullptr;
     Button* reviveByAdsButton = nullptr;

@@ -30,6 +30,7 @@ public:
     float knockedEnemyScore = 0.0f;
     float finalScore = 0.0f;
     std::int32_t highScore = 0;
+    /// The coins the run put in the wallet, as the game-over card shows them.
     std::int32_t collectedCoins = 0;
     UiText* collectedCoinsCounter = nullptr;
     UiText* expGainedCounter = nullptr;

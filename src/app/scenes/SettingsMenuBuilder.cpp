@@ -41,11 +41,12 @@ constexpr Vec2 kRowIcon{110.0f, 110.0f};
 constexpr float kRowLabelLeft = 140.0f;
 constexpr Vec2 kSwitchButton{240.0f, 120.0f};
 constexpr TextStyle kRowLabel{52.0f, Palette::kInk, true};
-constexpr float kDeleteButtonLift = 80.0f;
-constexpr Place kDeleteButtonPlace = Place::At({0.5f, 1.0f}, {0.0f, -kDeleteButtonLift}, {600.0f, 150.0f});
-constexpr Place kDeleteQuestionPlace = Place::At({0.5f, 1.0f}, {0.0f, -270.0f}, {820.0f, 200.0f});
-constexpr Vec2 kAnswerButton{360.0f, 150.0f};
-constexpr float kAnswerHalfGap = 200.0f;
+// The question's answers never sit under the finger that asked: "Keep" takes the delete button's
+// place, and "Delete" stands above it, taking taps only once the question has been up a moment.
+constexpr Place kDeleteButtonPlace = Place::At({0.5f, 1.0f}, {0.0f, -80.0f}, {600.0f, 150.0f});
+constexpr Place kDeleteYesPlace = Place::At({0.5f, 1.0f}, {0.0f, -250.0f}, {420.0f, 130.0f});
+constexpr Place kDeleteQuestionPlace = Place::At({0.5f, 1.0f}, {0.0f, -390.0f}, {820.0f, 120.0f});
+constexpr float kDeleteYesSettleSeconds = 0.5f;
 constexpr const char* kDeleteQuestion = "Delete everything? Your pets, coins and progress will be gone for good.";
 
 void AddSwitch(UiKit& kit, SettingsUIManager& settings, GameObject& panel, const SwitchRow& row, int index) {
@@ -69,13 +70,10 @@ void AddDeleteAll(UiKit& kit, SettingsUIManager& settings, GameObject& panel) {
     settings.deleteData->onClick.push_back([&settings] { settings.DeleteDataStart(); });
     settings.deleteConfirmationText =
         &kit.Text("deleteConfirmationText", panel, kDeleteQuestionPlace, kDeleteQuestion, UiKit::kBody);
-    auto answer = [&](const char* name, float x, const char* label, Face face) -> Button& {
-        return kit.TextButton(name, panel, {{0.5f, 1.0f}, {0.5f, 1.0f}, {x, -kDeleteButtonLift}, kAnswerButton}, label,
-                              face);
-    };
-    settings.deleteDataYes = &answer("deleteDataYesButton", -kAnswerHalfGap, "Delete", Face::Rose);
+    settings.deleteDataYes = &kit.TextButton("deleteDataYesButton", panel, kDeleteYesPlace, "Delete", Face::Rose);
+    settings.deleteDataYes->settleSeconds = kDeleteYesSettleSeconds;
     settings.deleteDataYes->onClick.push_back([&settings] { settings.DeleteDataConfirm(); });
-    settings.deleteDataNo = &answer("deleteDataNoButton", kAnswerHalfGap, "Keep", Face::Mint);
+    settings.deleteDataNo = &kit.TextButton("deleteDataNoButton", panel, kDeleteButtonPlace, "Keep", Face::Mint);
     settings.deleteDataNo->onClick.push_back([&settings] { settings.DeleteDataCancel(); });
     settings.DeleteDataCancel();  // not asking until the button is pressed
 }
