@@ -42,13 +42,13 @@ struct Coins : RunFixture {
         scene->Tick(GameTime::kFixedStep);
         scene->FinishFrame();
     }
-    /// The coin, worth 5, goes within two frames and is counted once.
+    /// The coin, worth 5, goes within two frames and is credited once, to the wallet and the run.
     void ExpectCreditedOnce(const GameObject& coin) {
         const ObjectId id = coin.id();
         Frames(2);
         EXPECT_EQ(scene->Resolve(id), nullptr);
         EXPECT_EQ(CoinBalance(store), 5);
-        EXPECT_EQ(ScoreManager::i->collectedCoins, 1);
+        EXPECT_EQ(ScoreManager::i->collectedCoins, 5);
         EXPECT_EQ(collected, 1);
     }
     float DistanceToRunner(const GameObject& coin) const {
@@ -56,7 +56,7 @@ struct Coins : RunFixture {
     }
 };
 
-TEST_F(Coins, ACoinCreditsItsAmountAdvancesTheAchievementByItAndTheRunByOne) {
+TEST_F(Coins, ACoinCreditsItsAmountToTheWalletTheAchievementAndTheRun) {
     struct Case {
         const char* coin;
         std::int32_t amount;
@@ -70,12 +70,12 @@ TEST_F(Coins, ACoinCreditsItsAmountAdvancesTheAchievementByItAndTheRunByOne) {
         ++count;
         EXPECT_EQ(CoinBalance(store), coins) << c.coin;
         EXPECT_EQ(store.GetInt("achievement_shiny_collector"), coins) << c.coin;
-        EXPECT_EQ(ScoreManager::i->collectedCoins, count) << c.coin;
+        EXPECT_EQ(ScoreManager::i->collectedCoins, coins) << c.coin;
         EXPECT_EQ(collected, count) << c.coin;
     }
 }
 
-TEST_F(Coins, TheGameOverScreenShowsTheCoinsOfTheRun) {
+TEST_F(Coins, TheGameOverScreenShowsTheCoinsTheRunPutInTheWallet) {
     for (const char* coin : {"coin", "bigCoin"}) {
         const ObjectId id = CoinAhead(coin).id();
         ASSERT_TRUE(FramesUntil([&] { return scene->Resolve(id) == nullptr; }, 30)) << coin;
@@ -84,14 +84,15 @@ TEST_F(Coins, TheGameOverScreenShowsTheCoinsOfTheRun) {
     Seconds(0.6f);
     ASSERT_TRUE(Drawn(flow->gameOver));
     ASSERT_NE(ScoreManager::i->collectedCoinsCounter, nullptr);
-    EXPECT_EQ(ScoreManager::i->collectedCoinsCounter->text, "2");
+    EXPECT_EQ(ScoreManager::i->collectedCoinsCounter->text, "6");
 }
 
-TEST_F(Coins, ACoinBeyondTheCapIsLost) {
+TEST_F(Coins, ACoinBeyondTheCapIsLostAndTheRunCountsWhatGotIn) {
     store.SetInt(SaveKeys::kCoins, 99997);
     const ObjectId id = CoinAhead("bigCoin").id();
     ASSERT_TRUE(FramesUntil([&] { return scene->Resolve(id) == nullptr; }, 30));
     EXPECT_EQ(CoinBalance(store), kMaxCoins);
+    EXPECT_EQ(ScoreManager::i->collectedCoins, 2);
 }
 
 TEST_F(Coins, TwoTouchesInOneStepCreditOnce) {
