@@ -3,6 +3,7 @@
 # (ctest plays it too, into a folder of its own, so the gallery's path through the game stays whole).
 # Menus pop in over a few frames; each picture waits for them to settle.
 set Coins int 1500
+date 2027-03-14
 frames 20
 screenshot docs/gallery/01-agreement.png
 press agreeButton
@@ -85,3 +86,8 @@ screenshot docs/gallery/19-paused.png
 press resumeButton
 wait 20
 screenshot docs/gallery/20-game-over.png
+press gameOverHomeButton
+wait 1
+press albumButton
+wait 1
+screenshot docs/gallery/21-album.png

@@ -264,6 +264,17 @@ std::vector<Piece> Vibration() {
     };
 }
 
+// A rose photo album, its cream pages showing at the edge, a photo with a heart on its cover.
+std::vector<Piece> Album() {
+    return {
+        {Shape::RoundedRect({20, 14}, {68, 78}, 8), Lit(Palette::kCream, 14, 92), true},
+        {Shape::RoundedRect({12, 10}, {68, 80}, 9), Lit(Palette::kRose, 10, 90), true},
+        {Shape::Rect({22, 10}, {5, 80}), Palette::Lighter(Palette::kRose, 0.35f)},
+        {Shape::RoundedRect({32, 24}, {42, 46}, 4), Lit(Palette::kCream, 24, 70), false, true},
+        {Shape::Heart({53, 48}, 30), Lit(Palette::kGold, 34, 64)},
+    };
+}
+
 std::vector<Piece> Pieces(IconArt::Icon icon) {
     using Icon = IconArt::Icon;
     switch (icon) {
@@ -291,6 +302,7 @@ std::vector<Piece> Pieces(IconArt::Icon icon) {
         case Icon::Music: return Music();
         case Icon::Sound: return Sound();
         case Icon::Vibration: return Vibration();
+        case Icon::Album: return Album();
     }
     return {};
 }
@@ -336,6 +348,7 @@ std::string_view IconArt::SpriteName(Icon icon) {
         case Icon::Music: return "icon/music";
         case Icon::Sound: return "icon/sound";
         case Icon::Vibration: return "icon/vibration";
+        case Icon::Album: return "icon/album";
     }
     return "icon/unknown";
 }

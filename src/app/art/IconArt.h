@@ -37,14 +37,16 @@ public:
         Camera,
         Music,
         Sound,
-        Vibration
+        Vibration,
+        Album
     };
     /// Every icon, for registering them all.
     static constexpr Icon kAll[] = {
         Icon::Home,    Icon::Backyard, Icon::Shop,   Icon::Food,   Icon::Decorate, Icon::Settings,
         Icon::Pause,   Icon::Close,    Icon::Back,   Icon::Play,   Icon::Paw,      Icon::Plus,
         Icon::Unsaved, Icon::Trophy,   Icon::Podium, Icon::Player, Icon::Video,    Icon::Lock,
-        Icon::Gift,    Icon::Star,     Icon::Camera, Icon::Music,  Icon::Sound,    Icon::Vibration};
+        Icon::Gift,    Icon::Star,     Icon::Camera, Icon::Music,  Icon::Sound,    Icon::Vibration,
+        Icon::Album};
     /// Pixel size the icons are painted at; the interface scales them down from there.
     static constexpr int kPaintedSize = 160;
 

@@ -1,5 +1,6 @@
 #include "app/driver/ScriptDriver.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -109,6 +110,7 @@ ScriptDriver::ScriptDriver(App& app, std::ostream& out) : app_(app), out_(out) {
     Register("tap-control", [this](const Args& a, json& r) { return TapControl(a, Touching::TwoFrames, r); });
     Register("click-control",
              [this](const Args& a, json& r) { return TapControl(a, Touching::OneFrame, r); });
+    Register("swipe", bind(&ScriptDriver::Swipe));
     Register("back", bind(&ScriptDriver::Back));
     Register("enter", bind(&ScriptDriver::Enter));
     Register("screenshot", bind(&ScriptDriver::Screenshot));
@@ -370,6 +372,25 @@ std::string ScriptDriver::TapPoint(const Args& args, Touching touching, json& re
         return "tap and click need finite X Y in reference pixels (1080 x 1920)";
     }
     TapAt({x, y}, touching, result);
+    return {};
+}
+
+std::string ScriptDriver::Swipe(const Args& args, json& result) {
+    std::array<float, 4> numbers{};
+    bool valid = args.words.size() == numbers.size();
+    for (std::size_t n = 0; valid && n < numbers.size(); ++n)
+        valid = ParseNumber(args.words[n], numbers[n]) && std::isfinite(numbers[n]);
+    if (!valid) return "swipe needs finite X1 Y1 X2 Y2 in reference pixels (1080 x 1920)";
+    const Vec2 from{numbers[0], numbers[1]}, to{numbers[2], numbers[3]};
+    Input& input = app_.session().services().input;
+    input.FingerDown(0, from);
+    for (int step = 1; step <= kSwipeFrames; ++step) {
+        app_.RunFrames(1);
+        input.FingerMove(0, from + (to - from) * (static_cast<float>(step) / kSwipeFrames));
+    }
+    input.FingerUp(0, to);
+    app_.RunFrames(1);
+    result = {{"swiped", {Vec(from), Vec(to)}}, {"frames", kSwipeFrames + 1}};
     return {};
 }
 

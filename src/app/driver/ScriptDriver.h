@@ -17,6 +17,8 @@ class App;
 class ScriptDriver {
 public:
     static constexpr int kFailureStatus = 2;
+    /// The frames a swipe's finger takes to travel.
+    static constexpr int kSwipeFrames = 4;
 
     ScriptDriver(App& app, std::ostream& out);
 
@@ -53,6 +55,8 @@ private:
     /// quick click or a trackpad tap).
     enum class Touching { TwoFrames, OneFrame };
     std::string TapPoint(const Args& args, Touching touching, nlohmann::json& result);
+    /// A finger down at the first point, moved to the second over kSwipeFrames frames, and lifted.
+    std::string Swipe(const Args& args, nlohmann::json& result);
     std::string TapObject(const Args& args, Touching touching, nlohmann::json& result);
     std::string TapControl(const Args& args, Touching touching, nlohmann::json& result);
     std::string Back(const Args& args, nlohmann::json& result);

@@ -74,7 +74,7 @@ void SceneBuilder::BuildGame(GameSession& session) {
     session.spawnRunContent = RunSceneBuilder::Build(scene, flow, content);
     HomeLifeSceneBuilder::Build(scene, flow, content);
     ServicesSceneBuilder::Build(scene, flow, content);
-    AlbumSceneBuilder::Build(scene);
+    AlbumSceneBuilder::Build(scene, flow);
     if (StandinServices* standins = session.standins()) StandinScreensBuilder::Build(scene, *standins);
     FeelSceneBuilder::Build(scene, flow);
 
