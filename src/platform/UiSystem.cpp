@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/DrawList.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/InputField.h"
 #include "platform/Scene.h"
 #include "platform/SpriteLibrary.h"
@@ -46,6 +47,12 @@ bool IsDimmedLabel(const UiText& text) {
         if (o->GetComponent<Canvas>()) break;
     }
     return false;
+}
+
+bool OnScreen(const ScreenRect& rect) {
+    const Vec2 end = rect.max();
+    return end.x > 0.0f && end.y > 0.0f && rect.position.x < Input::kReferenceSize.x &&
+           rect.position.y < Input::kReferenceSize.y;
 }
 
 float TextScale(const UiPlacement& placement) {
@@ -252,10 +259,15 @@ UiControl* UiSystem::FindControl(std::string_view name) const {
     return shown ? shown : hidden;
 }
 
+bool UiSystem::IsOnScreen(const UiControl& control) {
+    return OnScreen(UiRect::PlacementOf(control.gameObject()).Screen());
+}
+
 std::vector<ControlInfo> UiSystem::ShownControls() const {
     std::vector<ControlInfo> controls;
-    WalkShown([&](GameObject& object, const UiPlacement&, float) {
-        if (const UiControl* control = object.GetComponent<UiControl>(); IsLive(control)) {
+    WalkShown([&](GameObject& object, const UiPlacement& placement, float) {
+        if (const UiControl* control = object.GetComponent<UiControl>();
+            IsLive(control) && OnScreen(placement.Screen())) {
             controls.push_back({object.name(), control->LabelText(), control->kind(), control->IsUsable()});
         }
     });

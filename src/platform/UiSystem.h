@@ -66,8 +66,11 @@ public:
     /// The control on an object of this name: a shown one first, else a hidden one (which
     /// refuses to be used); nullptr when there is none.
     UiControl* FindControl(std::string_view name) const;
-    /// The shown controls in drawing order.
+    /// The shown controls a finger could reach, in drawing order: one slid or placed wholly off the
+    /// reference screen is left out.
     std::vector<ControlInfo> ShownControls() const;
+    /// Whether any of the control's settled rect lies on the reference screen.
+    static bool IsOnScreen(const UiControl& control);
 
 private:
     struct HeldButton {

@@ -1,5 +1,5 @@
 // The home's walkable area on the reference layout: dropped treats land on its floor, and the pets and
-// the poops they leave stay above the row of buttons at the bottom of the home.
+// the poops they leave stay clear of the home's controls.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include "home/HomeTuning.h"
 #include "home/PoopTemplate.h"
 #include "platform/UiRect.h"
+#include "platform/UiSystem.h"
 
 namespace qb::test {
 namespace {
@@ -76,6 +77,30 @@ TEST_F(HomeAreaTest, PetsAndTheirPoopsStayAboveTheButtonRow) {
     const PoopTemplateDef poop;
     const float lowestPoopTap = lowest - PoopManager::kDropBelowPet + poop.tapOffset.y - poop.tapRadius;
     EXPECT_GT(lowestPoopTap, ButtonRowTop()) << "a poop could lie under the buttons";
+}
+
+TEST_F(HomeAreaTest, NoHomeControlLiesWherePetsWalkOrPoopsLie) {
+    EnterHome({"Quillby"});
+    // Where a poop can be tapped: under any spot of the walkable floor, its tap circle included.
+    const PoopTemplateDef poop;
+    const float drop = -PoopManager::kDropBelowPet + poop.tapOffset.y;
+    const Camera& camera = *scene().mainCamera();
+    const Vec2 topLeft = camera.WorldToScreen({area.left - poop.tapRadius, area.floorTop});
+    const Vec2 bottomRight =
+        camera.WorldToScreen({area.right + poop.tapRadius, area.bottom + drop - poop.tapRadius});
+    const ScreenRect floor{topLeft, bottomRight - topLeft};
+    for (const bool rowAway : {false, true}) {
+        if (rowAway) {
+            Press("lowerUiToggle");
+            Frames(30);
+        }
+        for (const ControlInfo& info : session->ui().ShownControls()) {
+            const ScreenRect rect = UiRect::PlacementOf(session->ui().FindControl(info.name)->gameObject()).Screen();
+            const bool overlaps = rect.position.x < floor.max().x && floor.position.x < rect.max().x &&
+                                  rect.position.y < floor.max().y && floor.position.y < rect.max().y;
+            EXPECT_FALSE(overlaps) << info.name << (rowAway ? " with the row away" : "") << " lies over the floor";
+        }
+    }
 }
 
 }  // namespace

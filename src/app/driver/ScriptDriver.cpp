@@ -332,6 +332,7 @@ std::string ScriptDriver::Press(const Args& args, json& result) {
     UiControl* control = app_.session().ui().FindControl(args.rest);
     if (!control) return "no control named '" + args.rest + "'";
     if (!control->IsShown()) return "control '" + args.rest + "' is not shown";
+    if (!UiSystem::IsOnScreen(*control)) return "control '" + args.rest + "' is off the screen";
     if (!control->IsUsable()) return "control '" + args.rest + "' is not usable";
     if (auto* button = dynamic_cast<Button*>(control)) {
         button->Click();
@@ -410,6 +411,7 @@ std::string ScriptDriver::TapControl(const Args& args, Touching touching, json& 
     UiControl* control = app_.session().ui().FindControl(args.rest);
     if (!control) return "no control named '" + args.rest + "'";
     if (!control->IsShown()) return "control '" + args.rest + "' is not shown";
+    if (!UiSystem::IsOnScreen(*control)) return "control '" + args.rest + "' is off the screen";
     TapAt(UiRect::PlacementOf(control->gameObject()).Screen().center(), touching, result);
     result["control"] = args.rest;
     return {};

@@ -61,7 +61,10 @@ constexpr float kRunStatusTop = 190.0f;  // below the coin display, which stays 
 constexpr Vec2 kRoundSmall{130.0f, 130.0f};
 constexpr Vec2 kRoundLarge{190.0f, 190.0f};
 constexpr float kBottomRowLift = 100.0f;  // room under the bottom buttons for their captions
-constexpr float kBottomRowSpacing = 250.0f;
+constexpr float kBottomRowSpacing = 210.0f;
+// The row stands left of the middle, leaving the right end to the toggle that slides it away, so no
+// control of the home sits over the floor where pets walk and poops lie.
+constexpr float kBottomRowShift = -90.0f;
 constexpr Vec2 kWideButton{440.0f, 160.0f};
 constexpr Vec2 kDialogButton{360.0f, 150.0f};
 constexpr float kDialogButtonLift = 60.0f;
@@ -76,7 +79,7 @@ constexpr Vec2 kTabButton{280.0f, 120.0f};
 constexpr float kTabSpacing = 300.0f;
 constexpr float kTabRowCentre = 450.0f;  // screen y of the shop tabs' centres
 constexpr Place kTabContentPlace = Place::At({0.5f, 0.0f}, {0.0f, 560.0f}, {860.0f, 1100.0f});
-constexpr float kLowerToggleLift = 360.0f;
+constexpr float kLowerToggleLift = kBottomRowLift + (kRoundLarge.y - kRoundSmall.y) * 0.5f;
 // The unsaved-progress notice: a card low on the screen, clear of the home's bottom row and of the
 // title's call to tap.
 constexpr Place kNoticePlace = Place::At({0.5f, 1.0f}, {0.0f, -440.0f}, {960.0f, 184.0f});
@@ -240,7 +243,7 @@ void HomeSceneBuilder::BuildHome() {
     // The bottom row: shop, feed, decorate, and the area switch in the last place. Each button sits in a
     // slot of its own at its anchored (0, 0), from where the row slides down out of view and back.
     auto bottom = [&](const char* name, int slot, Icon icon, Face face, const char* caption) -> Button& {
-        const float x = (static_cast<float>(slot) - 1.5f) * kBottomRowSpacing;
+        const float x = (static_cast<float>(slot) - 1.5f) * kBottomRowSpacing + kBottomRowShift;
         GameObject& holder = kit_.Box(std::string(name) + "Slot", root,
                                       {{0.5f, 1.0f}, {0.5f, 1.0f}, {x, -kBottomRowLift}, kRoundLarge});
         return kit_.IconButton(name, holder, Place::Centered({0.0f, 0.0f}, kRoundLarge), icon, face, caption);
@@ -263,7 +266,8 @@ void HomeSceneBuilder::BuildHome() {
     }
     flow_.houseButton->gameObject().SetActive(false);
 
-    // An arrow that points where the row will go: down while it shows, up while it is away.
+    // An arrow that points where the row will go: down while it shows, up while it is away. It ends
+    // the row and stays where it is when the row goes.
     flow_.lowerUiToggle = &kit_.IconButton(
         "lowerUiToggle", root, Place::At({1.0f, 1.0f}, {-kMargin, -kLowerToggleLift}, kRoundSmall), Icon::Back, Face::Cream);
     flow_.lowerUiToggle->transform().SetLocalRotation(GameStateManager::kLowerUiShownTurn);
