@@ -17,11 +17,12 @@ constexpr Color kWoodDark = Color::Hex(0xC98B52);
 constexpr Vec2 kBedSize{260, 200};
 
 struct BedLook {
-    enum class Pattern { Patchwork, Hearts, Stripes };
+    enum class Pattern { Patchwork, Hearts, Stripes, Dots, Stars };
     Color quilt;
     Color lining;  ///< the turned-down edge by the pillow
     Color motif;   ///< the pattern's colour
     Pattern pattern;
+    Color wood = kWood;  ///< headboard and footboard
 };
 
 Shape QuiltShape() {
@@ -81,19 +82,39 @@ void QuiltPattern(Painter& p, const CoverageMask& quilt, const BedLook& look) {
                            Palette::Darker(look.quilt, 0.2f));
             }
             break;
+        case BedLook::Pattern::Dots:
+            for (int row = 0; row < 4; ++row) {
+                const float shift = row % 2 == 0 ? 0.0f : 10.0f;
+                for (float x = 108 + shift; x < 232; x += 20) {
+                    FillInside(p, Shape::Circle({x, 100 + 16 * static_cast<float>(row)}, 4.5f), quilt,
+                               look.motif);
+                }
+            }
+            break;
+        case BedLook::Pattern::Stars:
+            for (const auto& [at, size] :
+                 {std::pair{Vec2{140, 106}, 9.0f}, std::pair{Vec2{176, 124}, 11.0f},
+                  std::pair{Vec2{208, 104}, 8.0f}, std::pair{Vec2{150, 144}, 7.0f},
+                  std::pair{Vec2{206, 146}, 6.5f}, std::pair{Vec2{112, 130}, 6.0f}}) {
+                FillInside(p, Shape::Star(at, 5, size, size * 0.45f, -90.0f, 1.0f), quilt, look.motif);
+            }
+            for (const Vec2 dot : {Vec2{160, 100}, Vec2{190, 150}, Vec2{126, 150}, Vec2{220, 124}}) {
+                FillInside(p, Shape::Circle(dot, 1.8f), quilt, look.motif);
+            }
+            break;
     }
 }
 
 void PaintBed(Painter& p, const BedLook& look) {
     FloorShadow(p, {130, 188}, {124, 9});
-    const Color woodInk = InkOf(kWood);
+    const Color woodInk = InkOf(look.wood);
     const Shape headboard = Shape::RoundedRect({8, 36}, {40, 152}, CornerRadii{20, 20, 6, 6});
     const Shape footboard = Shape::RoundedRect({218, 92}, {36, 96}, CornerRadii{18, 18, 6, 6});
     const Shape rail = Shape::RoundedRect({40, 128}, {182, 32}, 8);
     Piece(p, rail, Lit(kWoodDark, 128, 160), InkOf(kWoodDark));
-    Piece(p, headboard, Lit(kWood, 36, 188), woodInk);
+    Piece(p, headboard, Lit(look.wood, 36, 188), woodInk);
     Shine(p, headboard);
-    p.Stroke(Shape::RoundedRect({17, 52}, {22, 84}, 10), kThinLine, Palette::Darker(kWood, 0.3f));
+    p.Stroke(Shape::RoundedRect({17, 52}, {22, 84}, 10), kThinLine, Palette::Darker(look.wood, 0.3f));
 
     const Shape mattress = Shape::RoundedRect({40, 98}, {182, 40}, 14);
     Piece(p, mattress, Lit(kWhite, 98, 138), InkOf(Palette::kPanelEdge));
@@ -113,7 +134,7 @@ void PaintBed(Painter& p, const BedLook& look) {
     Shine(p, quilt);
     p.Stroke(quilt, kLine, InkOf(look.quilt));
 
-    Piece(p, footboard, Lit(kWood, 92, 188), woodInk);
+    Piece(p, footboard, Lit(look.wood, 92, 188), woodInk);
     Shine(p, footboard);
 }
 
@@ -121,6 +142,10 @@ constexpr BedLook kBlueQuiltBed{Color::Hex(0x8DB6F0), Palette::kGoldLight, Color
                                 BedLook::Pattern::Patchwork};
 constexpr BedLook kPinkHeartsBed{Color::Hex(0xFFB0C4), kWhite, kWhite, BedLook::Pattern::Hearts};
 constexpr BedLook kMintStripesBed{Color::Hex(0x98DDB0), Palette::kPeach, kWhite, BedLook::Pattern::Stripes};
+constexpr BedLook kLavenderDotsBed{kLavender, Color::Hex(0xFFC2CF), kWhite, BedLook::Pattern::Dots,
+                                   Color::Hex(0xF7F0E6)};
+constexpr BedLook kStarryNightBed{Color::Hex(0x4A5A9E), Palette::kGoldLight, Palette::kGoldLight,
+                                  BedLook::Pattern::Stars, Color::Hex(0x9C6B4A)};
 
 // --- lamp -----------------------------------------------------------------------------------------
 // A floor lamp: a warm glow round its shade, a stand, a round foot.
@@ -212,6 +237,50 @@ void TulipLamp(Painter& p) {
     Sticker(p, {left, right, middle}, Lit(petal, 36, 116), InkOf(petal));
     Piece(p, middle, Lit(Palette::Lighter(petal, 0.15f), 34, 114), InkOf(petal), kThinLine);
     Shine(p, middle);
+}
+
+void CloudLamp(Painter& p) {
+    LampGlow(p);
+    LampFoot(p, Palette::kSky);
+    Piece(p, Shape::Capsule({65, 100}, {65, 262}, 5), kWhite, InkOf(Palette::kPanelEdge), kThinLine);
+    // Raindrop crystals hang under the cloud.
+    for (const auto& [x, length] : {std::pair{36.0f, 22.0f}, std::pair{94.0f, 30.0f}}) {
+        p.Stroke(Shape::Capsule({x, 96}, {x, 96 + length}, 0.0f), 1.5f, Palette::kCloudInk);
+        const Vec2 drop{x, 104 + length};
+        Path tear;
+        tear.MoveTo(drop + Vec2{0, -10}).QuadTo(drop + Vec2{8, 2}, drop + Vec2{0, 6});
+        tear.QuadTo(drop + Vec2{-8, 2}, drop + Vec2{0, -10}).Close();
+        Piece(p, Shape::FromPath(std::move(tear)), Lit(Palette::kSky, drop.y - 10, drop.y + 6),
+              Palette::kCloudInk, 1.8f);
+    }
+    Sticker(p,
+            {Shape::Circle({40, 78}, 26), Shape::Circle({68, 62}, 32), Shape::Circle({96, 80}, 24),
+             Shape::Capsule({30, 92}, {104, 92}, 14)},
+            Paint::Linear({0, 30}, {0, 106}, Palette::kCloud, Palette::kCloudShade), Palette::kCloudInk);
+    Face(p, {66, 80}, 20, 3.2f, Palette::kInk);
+}
+
+void LanternLamp(Painter& p) {
+    LampGlow(p);
+    LampFoot(p, Color::Hex(0x9C6B4A));
+    Piece(p, Shape::Capsule({65, 116}, {65, 262}, 5), Color::Hex(0x9C6B4A), InkOf(Color::Hex(0x9C6B4A)),
+          kThinLine);
+    const Color paper = Color::Hex(0xF25C54);
+    const Shape lantern = Shape::Ellipse({65, 78}, {50, 40});
+    p.Fill(lantern, Paint::Radial({65, 78}, 50, Palette::Lighter(paper, 0.45f), paper));
+    // Ribs of the paper globe.
+    for (float radius : {18.0f, 36.0f}) {
+        p.Stroke(Shape::Ellipse({65, 78}, {radius, 40}), 1.5f, Palette::Darker(paper, 0.25f));
+    }
+    p.Stroke(Shape::Capsule({65, 38}, {65, 118}, 0.0f), 1.5f, Palette::Darker(paper, 0.25f));
+    Shine(p, lantern);
+    p.Stroke(lantern, kLine, InkOf(paper));
+    for (float y : {36.0f, 120.0f}) {
+        const Shape cap = Shape::RoundedRect({45, y - 7}, {40, 14}, 5);
+        Piece(p, cap, Lit(Palette::kGold, y - 7, y + 7), Palette::kGoldInk, kThinLine);
+    }
+    p.Stroke(Shape::Capsule({65, 14}, {65, 28}, 0.0f), kThinLine, Palette::kGoldInk);
+    Piece(p, Shape::Circle({65, 12}, 5), Palette::kGold, Palette::kGoldInk, 1.8f);
 }
 
 // --- rug ------------------------------------------------------------------------------------------
@@ -317,16 +386,60 @@ void PawRug(Painter& p) {
     }
 }
 
+void StarRug(Painter& p) {
+    const Color gold = Palette::kGoldLight;
+    p.Save();
+    p.Translate(kRugCenter);
+    p.Scale({1.0f, 0.36f});
+    const Shape star = Shape::Star({0, 0}, 5, 150, 74, -90.0f, 18.0f);
+    const CoverageMask area = p.FillCoverage(star);
+    RugShadow(p, area);
+    p.Fill(star, Paint::Radial({0, 0}, 150, Palette::Lighter(gold, 0.5f), Palette::kGold));
+    p.Stroke(Shape::Star({0, 0}, 5, 118, 58, -90.0f, 14.0f), kThinLine * 1.6f, kWhite);
+    p.Stroke(star, kLine * 1.8f, Palette::kGoldInk);
+    p.Fill(Shape::Circle({0, 0}, 30), Palette::Lighter(Palette::kRose, 0.2f));
+    p.Restore();
+}
+
+void RainbowRug(Painter& p) {
+    constexpr Color kBands[] = {Color::Hex(0xFF8FAB), Palette::kPeach, Palette::kGold,
+                                Palette::kMint,       Palette::kSky,   kLavender};
+    p.Save();
+    p.Translate({kRugCenter.x, kRugCenter.y + 36});
+    p.Scale({1.0f, 0.5f});
+    const Shape rug = Shape::Arc({0, 0}, 0, 150, 180.0f, 180.0f);
+    RugShadow(p, p.FillCoverage(rug));
+    float outer = 150.0f;
+    for (const Color& band : kBands) {
+        p.Fill(Shape::Arc({0, 0}, outer - 20.0f, outer, 180.0f, 180.0f), band);
+        outer -= 20.0f;
+    }
+    p.Fill(Shape::Arc({0, 0}, 0, outer, 180.0f, 180.0f), kWhite);
+    p.Stroke(rug, kLine * 1.5f, InkOf(Palette::kPanelEdge));
+    p.Restore();
+    // Tassels along the straight edge.
+    for (float x = 30; x <= 310; x += 20) {
+        p.Stroke(Shape::Capsule({x, kRugCenter.y + 38}, {x, kRugCenter.y + 50}, 0.0f), 2.5f,
+                 Palette::kPanelInk);
+    }
+}
+
 constexpr DecorationPainting kPaintings[] = {
     {"bed/blueQuilt", kBedSize, [](Painter& p) { PaintBed(p, kBlueQuiltBed); }},
     {"bed/pinkHearts", kBedSize, [](Painter& p) { PaintBed(p, kPinkHeartsBed); }},
     {"bed/mintStripes", kBedSize, [](Painter& p) { PaintBed(p, kMintStripesBed); }},
+    {"bed/lavenderDots", kBedSize, [](Painter& p) { PaintBed(p, kLavenderDotsBed); }},
+    {"bed/starryNight", kBedSize, [](Painter& p) { PaintBed(p, kStarryNightBed); }},
     {"lamp/mushroom", kLampSize, MushroomLamp},
     {"lamp/moon", kLampSize, MoonLamp},
     {"lamp/tulip", kLampSize, TulipLamp},
+    {"lamp/cloud", kLampSize, CloudLamp},
+    {"lamp/lantern", kLampSize, LanternLamp},
     {"rug/roundPink", kRugSize, RoundPinkRug},
     {"rug/striped", kRugSize, StripedRug},
     {"rug/paw", kRugSize, PawRug},
+    {"rug/star", kRugSize, StarRug},
+    {"rug/rainbow", kRugSize, RainbowRug},
 };
 
 }  // namespace

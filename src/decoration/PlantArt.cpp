@@ -109,10 +109,53 @@ void Sunflower(Painter& p) {
     Pot(p, Palette::kSky, kWhite);
 }
 
+void RoseBush(Painter& p) {
+    const Color bush = Color::Hex(0x5FB865);
+    Sticker(p,
+            {Shape::Circle({70, 104}, 44), Shape::Circle({40, 128}, 28), Shape::Circle({100, 128}, 28),
+             Shape::Circle({70, 140}, 30)},
+            Lit(bush, 60, 168), InkOf(bush));
+    for (const auto& [at, tilt] :
+         {std::pair{Vec2{48, 96}, -30.0f}, std::pair{Vec2{96, 110}, 25.0f}, std::pair{Vec2{66, 146}, 0.0f}}) {
+        p.Fill(Shape::Ellipse(at, {12, 6}, tilt), Palette::Lighter(bush, 0.3f));
+    }
+    const Color rose = Color::Hex(0xF2545B);
+    for (const auto& [at, radius] : {std::pair{Vec2{70, 82}, 14.0f}, std::pair{Vec2{40, 120}, 12.0f},
+                                     std::pair{Vec2{100, 122}, 12.0f}, std::pair{Vec2{72, 134}, 11.0f}}) {
+        const Shape bloom = Shape::Circle(at, radius);
+        Piece(p, bloom, Lit(rose, at.y - radius, at.y + radius), InkOf(rose), kThinLine);
+        p.Fill(Shape::Arc(at, radius * 0.45f, radius * 0.55f, 200, 250), InkOf(rose));
+        Shine(p, bloom);
+    }
+    Pot(p, Palette::kCream, Palette::kRose);
+}
+
+void Bonsai(Painter& p) {
+    const Color trunk = Color::Hex(0x9C6B4A);
+    Path stem;
+    stem.MoveTo({70, kPotRim + 2}).CubicTo({40, 130}, {104, 110}, {74, 70});
+    const Shape stemShape = Shape::FromPath(std::move(stem));
+    p.Stroke(stemShape, 16, InkOf(trunk));
+    p.Stroke(stemShape, 11, trunk);
+    p.Stroke(Shape::Capsule({82, 112}, {108, 96}, 0.0f), 9, InkOf(trunk));
+    p.Stroke(Shape::Capsule({82, 112}, {108, 96}, 0.0f), 5, trunk);
+    const Color pads = Color::Hex(0x6CC46A);
+    for (const auto& [at, radii] :
+         {std::pair{Vec2{72, 54}, Vec2{46, 22}}, std::pair{Vec2{112, 90}, Vec2{26, 14}},
+          std::pair{Vec2{34, 104}, Vec2{24, 13}}}) {
+        const Shape pad = Shape::Ellipse(at, radii);
+        Piece(p, pad, Lit(pads, at.y - radii.y, at.y + radii.y), InkOf(pads));
+        Shine(p, pad);
+        p.Fill(Shape::Arc(at + Vec2{0, 4}, radii.x * 0.5f, radii.x * 0.55f, 200, 140),
+               Palette::Darker(pads, 0.15f));
+    }
+    Pot(p, Color::Hex(0x5E8FD0), Palette::Lighter(Color::Hex(0x5E8FD0), 0.4f));
+}
+
 constexpr DecorationPainting kPaintings[] = {
-    {"plant/cactus", kPlantSize, Cactus},
-    {"plant/fern", kPlantSize, Fern},
-    {"plant/sunflower", kPlantSize, Sunflower},
+    {"plant/cactus", kPlantSize, Cactus},       {"plant/fern", kPlantSize, Fern},
+    {"plant/sunflower", kPlantSize, Sunflower}, {"plant/rose", kPlantSize, RoseBush},
+    {"plant/bonsai", kPlantSize, Bonsai},
 };
 
 }  // namespace

@@ -18,10 +18,18 @@ constexpr Vec2 kWindowSize{270, 280};
 constexpr Vec2 kGlassTopLeft{67, 58}, kGlassSize{136, 164};
 
 struct WindowLook {
-    enum class View { Day, Sunset, Starry };
+    enum class View { Day, Sunset, Starry, Rainy, Snowy };
     View view;
     Color curtain;
 };
+
+/// A cloud of three puffs on a flat base, `scale` times the size of a window's day cloud.
+CoverageMask Cloud(Painter& p, Vec2 at, float scale) {
+    return Union(p, {Shape::Circle(at + Vec2{-14, 2} * scale, 10 * scale),
+                     Shape::Circle(at + Vec2{0, -5} * scale, 14 * scale),
+                     Shape::Circle(at + Vec2{15, 2} * scale, 10 * scale),
+                     Shape::Capsule(at + Vec2{-14, 6} * scale, at + Vec2{15, 6} * scale, 7 * scale)});
+}
 
 void DayView(Painter& p, const CoverageMask& glass) {
     const Vec2 top = kGlassTopLeft, bottom = kGlassTopLeft + Vec2{0, kGlassSize.y};
@@ -31,13 +39,7 @@ void DayView(Painter& p, const CoverageMask& glass) {
     FillInside(p, Shape::Circle(sun, 34), glass, Paint::Radial(sun, 34, kGlow, kGlow.WithAlpha(0.0f)));
     FillInside(p, Shape::Circle(sun, 17), glass, Lit(Palette::kGold, 75, 109));
     for (const auto& [at, scale] : {std::pair{Vec2{102, 120}, 1.0f}, std::pair{Vec2{168, 156}, 0.7f}}) {
-        const Shape puffs[] = {
-            Shape::Circle(at + Vec2{-14, 2} * scale, 10 * scale),
-            Shape::Circle(at + Vec2{0, -5} * scale, 14 * scale),
-            Shape::Circle(at + Vec2{15, 2} * scale, 10 * scale),
-            Shape::Capsule(at + Vec2{-14, 6} * scale, at + Vec2{15, 6} * scale, 7 * scale)};
-        CoverageMask cloud;
-        for (const Shape& puff : puffs) cloud.Unite(p.FillCoverage(puff));
+        CoverageMask cloud = Cloud(p, at, scale);
         cloud.Intersect(glass);
         p.FillMask(cloud, Palette::kCloud);
     }
@@ -83,6 +85,54 @@ void StarryView(Painter& p, const CoverageMask& glass) {
     FillInside(p, Shape::Ellipse({184, 238}, {72, 36}), glass, Color::Hex(0x34507A));
 }
 
+void RainyView(Painter& p, const CoverageMask& glass) {
+    const Vec2 top = kGlassTopLeft, bottom = kGlassTopLeft + Vec2{0, kGlassSize.y};
+    FillInside(p, Shape::Rect(top, kGlassSize), glass,
+               Paint::Linear(top, bottom, Color::Hex(0x9FB4CF), Color::Hex(0xD6E2EE)));
+    // A rainbow shows through the shower.
+    constexpr Color kBands[] = {Color::Hex(0xFF9FB4), Palette::kGoldLight, Color::Hex(0xA8E6A0),
+                                Palette::kSky};
+    float outer = 70.0f;
+    for (const Color& band : kBands) {
+        FillInside(p, Shape::Arc({150, 206}, outer - 7.0f, outer, 180.0f, 180.0f), glass,
+                   band.WithAlpha(0.75f));
+        outer -= 7.0f;
+    }
+    for (const auto& [at, scale] : {std::pair{Vec2{104, 92}, 1.2f}, std::pair{Vec2{176, 110}, 0.9f}}) {
+        CoverageMask cloud = Cloud(p, at, scale);
+        cloud.Intersect(glass);
+        p.FillMask(cloud, Color::Hex(0xEEF2F8));
+    }
+    for (const Vec2 drop : {Vec2{88, 128}, Vec2{110, 150}, Vec2{100, 186}, Vec2{168, 134}, Vec2{186, 164},
+                            Vec2{136, 172}, Vec2{124, 122}, Vec2{178, 196}}) {
+        FillInside(p, Shape::Capsule(drop, drop + Vec2{-3, 9}, 1.6f), glass, Color::Hex(0x6E8FC8));
+    }
+    FillInside(p, Shape::Ellipse({136, 234}, {90, 30}), glass, Color::Hex(0x8CC97E));
+}
+
+void SnowyView(Painter& p, const CoverageMask& glass) {
+    const Vec2 top = kGlassTopLeft, bottom = kGlassTopLeft + Vec2{0, kGlassSize.y};
+    FillInside(p, Shape::Rect(top, kGlassSize), glass,
+               Paint::Linear(top, bottom, Color::Hex(0xB7C6F2), Color::Hex(0xE8EEFC)));
+    FillInside(p, Shape::Ellipse({92, 226}, {76, 36}), glass, kWhite);
+    FillInside(p, Shape::Ellipse({188, 232}, {72, 34}), glass, Color::Hex(0xF2F5FC));
+    // A snowman waves from the hill.
+    for (const auto& [at, radius] : {std::pair{Vec2{170, 184}, 16.0f}, std::pair{Vec2{170, 160}, 11.0f}}) {
+        CoverageMask ball = p.FillCoverage(Shape::Circle(at, radius));
+        ball.Intersect(glass);
+        p.FillMask(ball, kWhite);
+        FillInside(p, Shape::Arc(at, radius - 1.5f, radius, 0, 360), glass, Color::Hex(0xA9B6D8));
+    }
+    FillInside(p, Shape::Circle({166, 158}, 1.6f), glass, Palette::kInk);
+    FillInside(p, Shape::Circle({174, 158}, 1.6f), glass, Palette::kInk);
+    FillInside(p, Shape::Capsule({170, 162}, {178, 164}, 1.6f), glass, Palette::kPeach);
+    FillInside(p, Shape::Capsule({160, 169}, {180, 169}, 2.5f), glass, Color::Hex(0xF2545B));
+    for (const Vec2 flake : {Vec2{84, 76}, Vec2{118, 98}, Vec2{150, 72}, Vec2{190, 92}, Vec2{96, 136},
+                             Vec2{130, 150}, Vec2{194, 138}, Vec2{80, 184}, Vec2{120, 196}}) {
+        FillInside(p, Shape::Star(flake, 6, 5, 2, -90.0f, 0.6f), glass, kWhite);
+    }
+}
+
 Shape Curtain(float side) {
     // Drawn for the left side; the right one is the mirror image about the window's middle.
     const float middle = kWindowSize.x * 0.5f;
@@ -114,6 +164,12 @@ void PaintWindow(Painter& p, const WindowLook& look) {
             break;
         case WindowLook::View::Starry:
             StarryView(p, glassArea);
+            break;
+        case WindowLook::View::Rainy:
+            RainyView(p, glassArea);
+            break;
+        case WindowLook::View::Snowy:
+            SnowyView(p, glassArea);
             break;
     }
     // A pane of glass catches the light.
@@ -153,6 +209,8 @@ void PaintWindow(Painter& p, const WindowLook& look) {
 constexpr WindowLook kDayWindow{WindowLook::View::Day, Color::Hex(0xFF9FB4)};
 constexpr WindowLook kSunsetWindow{WindowLook::View::Sunset, Color::Hex(0xFFBE85)};
 constexpr WindowLook kStarryWindow{WindowLook::View::Starry, Color::Hex(0x93AAEB)};
+constexpr WindowLook kRainyWindow{WindowLook::View::Rainy, Color::Hex(0x8FD3C0)};
+constexpr WindowLook kSnowyWindow{WindowLook::View::Snowy, Color::Hex(0xE8707A)};
 
 // --- picture --------------------------------------------------------------------------------------
 // A framed picture hung on a nail.
@@ -161,7 +219,7 @@ constexpr Vec2 kPictureSize{120, 140};
 constexpr Vec2 kCanvasTopLeft{25, 47}, kCanvasSize{70, 76};
 
 struct PictureLook {
-    enum class Scene { Heart, Mountains, Rainbow };
+    enum class Scene { Heart, Mountains, Rainbow, Goldfish, Portrait };
     Scene scene;
     Color frame;
     Color frameInk;
@@ -206,6 +264,46 @@ void RainbowScene(Painter& p, const CoverageMask& canvas) {
     }
 }
 
+void GoldfishScene(Painter& p, const CoverageMask& canvas) {
+    FillInside(p, Shape::Rect(kCanvasTopLeft, kCanvasSize), canvas,
+               Paint::Linear(kCanvasTopLeft, kCanvasTopLeft + Vec2{0, kCanvasSize.y}, Color::Hex(0x9FDCF2),
+                             Color::Hex(0x4E9FD6)));
+    const Color fish = Color::Hex(0xFF9A3C);
+    const Vec2 body{56, 88};
+    const Vec2 tail[] = {{76, 88}, {90, 76}, {90, 100}};
+    FillInside(p, Shape::FromPath(Path::RoundedPolygon(tail, 3)), canvas, Palette::Darker(fish, 0.1f));
+    FillInside(p, Shape::Ellipse(body, {22, 14}), canvas, Lit(fish, 74, 102));
+    FillInside(p, Shape::Ellipse({58, 74}, {8, 5}, -20), canvas, Palette::Darker(fish, 0.1f));
+    FillInside(p, Shape::Circle({44, 84}, 3), canvas, Palette::kInk);
+    FillInside(p, Shape::Circle({43, 83}, 1), canvas, Palette::kShine);
+    for (const auto& [at, radius] : {std::pair{Vec2{38, 64}, 3.5f}, std::pair{Vec2{32, 56}, 2.5f}}) {
+        FillInside(p, Shape::Arc(at, radius - 1.2f, radius, 0, 360), canvas, kWhite);
+    }
+    for (float x : {34.0f, 84.0f}) {
+        Path weed;
+        weed.MoveTo({x, 124}).QuadTo({x + 8, 112}, {x, 102}).QuadTo({x - 6, 94}, {x + 2, 86});
+        CoverageMask stroke = p.StrokeCoverage(Shape::FromPath(std::move(weed)), 3.5f);
+        stroke.Intersect(canvas);
+        p.FillMask(stroke, kLeafDeep);
+    }
+    FillInside(p, Shape::Rect({20, 116}, {90, 14}), canvas, Color::Hex(0xF2D9A6));
+}
+
+void PortraitScene(Painter& p, const CoverageMask& canvas) {
+    FillInside(p, Shape::Rect(kCanvasTopLeft, kCanvasSize), canvas, Lit(Color::Hex(0xC9E8C0), 47, 123));
+    // Quillby sits for its portrait: a round hedgehog, spines behind and a pale face in front.
+    const Color spines = Color::Hex(0x9C6B4A);
+    FillInside(p, Shape::Star({60, 96}, 14, 34, 24, -90.0f, 2.0f), canvas, spines);
+    FillInside(p, Shape::Circle({60, 96}, 26), canvas, Palette::Lighter(spines, 0.1f));
+    FillInside(p, Shape::Ellipse({60, 104}, {19, 17}), canvas, Color::Hex(0xF7DDBE));
+    FillInside(p, Shape::Circle({52, 100}, 2.6f), canvas, Palette::kInk);
+    FillInside(p, Shape::Circle({68, 100}, 2.6f), canvas, Palette::kInk);
+    FillInside(p, Shape::Ellipse({60, 108}, {3.5f, 2.5f}), canvas, Palette::kInk);
+    FillInside(p, Shape::Ellipse({47, 109}, {4, 2.5f}), canvas, kBlush);
+    FillInside(p, Shape::Ellipse({73, 109}, {4, 2.5f}), canvas, kBlush);
+    FillInside(p, Shape::Heart({84, 62}, 14), canvas, Palette::kRose);
+}
+
 void PaintPicture(Painter& p, const PictureLook& look) {
     Path string;
     string.MoveTo({34, 44}).LineTo({60, 14}).LineTo({86, 44});
@@ -227,6 +325,16 @@ void PaintPicture(Painter& p, const PictureLook& look) {
         case PictureLook::Scene::Rainbow:
             RainbowScene(p, canvasArea);
             break;
+        case PictureLook::Scene::Goldfish:
+            GoldfishScene(p, canvasArea);
+            break;
+        case PictureLook::Scene::Portrait:
+            PortraitScene(p, canvasArea);
+            // The gilded frame of a portrait, studded at its corners.
+            for (const Vec2 corner : {Vec2{18, 40}, Vec2{102, 40}, Vec2{18, 130}, Vec2{102, 130}}) {
+                Piece(p, Shape::Circle(corner, 5), Palette::kGoldLight, Palette::kGoldInk, 1.5f);
+            }
+            break;
     }
     p.Stroke(canvas, kThinLine, look.frameInk);
 }
@@ -236,13 +344,20 @@ constexpr PictureLook kMountainPicture{PictureLook::Scene::Mountains, kWood, Col
 constexpr PictureLook kRainbowPicture{PictureLook::Scene::Rainbow, Color::Hex(0xFFC2CF),
                                       Color::Hex(0xC0607A)};
 
+constexpr PictureLook kGoldfishPicture{PictureLook::Scene::Goldfish, Palette::kSky, Color::Hex(0x3F6FA8)};
+constexpr PictureLook kPortraitPicture{PictureLook::Scene::Portrait, Palette::kGold, Palette::kGoldInk};
+
 constexpr DecorationPainting kPaintings[] = {
     {"window/day", kWindowSize, [](Painter& p) { PaintWindow(p, kDayWindow); }},
     {"window/sunset", kWindowSize, [](Painter& p) { PaintWindow(p, kSunsetWindow); }},
     {"window/starry", kWindowSize, [](Painter& p) { PaintWindow(p, kStarryWindow); }},
+    {"window/rainy", kWindowSize, [](Painter& p) { PaintWindow(p, kRainyWindow); }},
+    {"window/snowy", kWindowSize, [](Painter& p) { PaintWindow(p, kSnowyWindow); }},
     {"picture/heart", kPictureSize, [](Painter& p) { PaintPicture(p, kHeartPicture); }},
     {"picture/mountains", kPictureSize, [](Painter& p) { PaintPicture(p, kMountainPicture); }},
     {"picture/rainbow", kPictureSize, [](Painter& p) { PaintPicture(p, kRainbowPicture); }},
+    {"picture/goldfish", kPictureSize, [](Painter& p) { PaintPicture(p, kGoldfishPicture); }},
+    {"picture/portrait", kPictureSize, [](Painter& p) { PaintPicture(p, kPortraitPicture); }},
 };
 
 }  // namespace
