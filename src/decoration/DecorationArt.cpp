@@ -7,8 +7,10 @@
 #include "decoration/DecorationBrush.h"
 #include "decoration/DecorationSkins.h"
 #include "decoration/FurnitureArt.h"
+#include "decoration/GardenArt.h"
 #include "decoration/PlantArt.h"
 #include "decoration/WallArt.h"
+#include "decoration/YardFurnitureArt.h"
 #include "platform/SpriteLibrary.h"
 
 namespace qb {
@@ -26,8 +28,9 @@ constexpr Color kSmokeShade = Color::Hex(0xE6E0EE);
 constexpr int kStageWidth = 300, kStageHeight = 230;
 constexpr float kStageCornerShare = 0.18f;
 
-std::array<std::span<const DecorationPainting>, 3> AllKinds() {
-    return {FurnitureArt::Paintings(), WallArt::Paintings(), PlantArt::Paintings()};
+std::array<std::span<const DecorationPainting>, 5> AllKinds() {
+    return {FurnitureArt::Paintings(), WallArt::Paintings(), PlantArt::Paintings(),
+            YardFurnitureArt::Paintings(), GardenArt::Paintings()};
 }
 
 const DecorationPainting* Find(std::string_view art) {

@@ -1,5 +1,6 @@
-// The House decorations' skins, painted procedurally in the game's soft sticker style: beds, lamps,
-// rugs, windows, plants and wall pictures, plus the editor's puff of smoke.
+// The decorations' skins, painted procedurally in the game's soft sticker style: the House's beds,
+// lamps, rugs, windows, plants and wall pictures, the Backyard's benches, fences, trees, flower beds
+// and ponds, plus the editor's puff of smoke.
 #pragma once
 
 #include <string_view>

@@ -37,6 +37,15 @@ DecorationSkins ReadSkin(const Value& entry, NameSet& taken) {
     return skin;
 }
 
+std::string Area(const Value& value) {
+    std::string area = value.Name();
+    if (area != SaveKeys::kHouse && area != SaveKeys::kBackyard) {
+        value.Fail("expected \"" + std::string(SaveKeys::kHouse) + "\" or \"" +
+                   std::string(SaveKeys::kBackyard) + "\"");
+    }
+    return area;
+}
+
 Vec2 Position(const Value& value) {
     const std::vector<Value> xy = value.Elements();
     if (xy.size() != 2) value.Fail("expected two numbers [x, y]");
@@ -51,6 +60,7 @@ std::vector<DecorationDef> DecorationCatalogue::Read(const ContentFile& file) {
     for (const Value& entry : file.root()["decorations"].Elements()) {
         DecorationDef def;
         def.name = UniqueName(entry["name"], taken);
+        def.area = Area(entry["area"]);
         def.position = Position(entry["position"]);
         const Value scale = entry["scale"];
         def.scale = scale.Number();

@@ -139,6 +139,8 @@ void DecorationUIManager::Navigate(int step) {
     UpdateDecoUI();
     curDeco->UpdateDecoSkin();
     if (smokeEffect) {
+        // The puff joins the decoration's own scenery: the House and the Backyard are shown one at a time.
+        smokeEffect->gameObject().SetParent(curDecorationToEdit->parent());
         smokeEffect->gameObject().SetActive(true);
         smokeEffect->transform().SetPosition(curDecorationToEdit->transform().position());
         smokeEffect->Play();

@@ -150,7 +150,7 @@ void GameStateManager::AreaChange(std::string_view areaName) {
         Activate(room, false);
         ShowButton(backyardButton, false);
         ShowButton(houseButton, true);
-        SetUsable(decorateButton, false);
+        SetUsable(decorateButton, true);
         if (CharacterDataManager* roster = CharacterDataManager::i) {
             roster->UpdateBackyardCharCounter();
             roster->ShowBackyardCharCounter(true);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string>
 
 #include "DecorationFixture.h"
 #include "decoration/DecorationArt.h"
@@ -19,10 +20,10 @@ using nlohmann::json;
 
 json ValidCatalogue() {
     return json::parse(R"({"decorations": [
-        {"name": "Bed", "position": [0, 0], "scale": 1, "sortingOrder": 1,
+        {"name": "Bed", "area": "House", "position": [0, 0], "scale": 1, "sortingOrder": 1,
          "skins": [{"name": "Blue Quilt Bed", "price": 0, "art": "bed/blueQuilt"},
                    {"name": "Pink Hearts Bed", "price": 300, "art": "bed/pinkHearts"}]},
-        {"name": "Lamp", "position": [1.5, -2], "scale": 0.5, "sortingOrder": 2,
+        {"name": "Lamp", "area": "Backyard", "position": [1.5, -2], "scale": 0.5, "sortingOrder": 2,
          "skins": [{"name": "Moon Lamp", "price": 0, "art": "lamp/moon"}]}]})");
 }
 
@@ -34,6 +35,8 @@ TEST(DecorationCatalogue, ReadsEveryFieldOfAValidFile) {
     const std::vector<DecorationDef> decorations = Read(ValidCatalogue());
     ASSERT_EQ(decorations.size(), 2u);
     EXPECT_EQ(decorations[1].name, "Lamp");
+    EXPECT_EQ(decorations[0].area, "House");
+    EXPECT_EQ(decorations[1].area, "Backyard");
     EXPECT_EQ(decorations[1].position, (Vec2{1.5f, -2.0f}));
     EXPECT_FLOAT_EQ(decorations[1].scale, 0.5f);
     EXPECT_EQ(decorations[1].sortingOrder, 2);
@@ -52,6 +55,8 @@ TEST(DecorationCatalogue, AMistakeIsNamedByFileAndField) {
     const Case cases[] = {
         {"no list", [](json& d) { d.erase("decorations"); }, "decorations: is missing"},
         {"no name", [](json& d) { d["decorations"][0].erase("name"); }, "decorations[0].name: is missing"},
+        {"an area the home has not", [](json& d) { d["decorations"][1]["area"] = "Garden"; },
+         "decorations[1].area: expected \"House\" or \"Backyard\""},
         {"a skin named like another decoration's",
          [](json& d) { d["decorations"][1]["skins"][0]["name"] = "Blue Quilt Bed"; },
          "decorations[1].skins[0].name: \"Blue Quilt Bed\" is used twice: every decoration and skin "
@@ -107,7 +112,7 @@ TEST(DecorationCatalogue, ABadFileStopsTheBuildBeforeAnyDecorationExists) {
         DecorationSceneBuilder::Build(scene, flow, ContentPaths{folder});
         ADD_FAILURE() << "the bad file was accepted";
     } catch (const ContentError& error) {
-        EXPECT_EQ(std::string(error.what()), "content/decorations.json: decorations[0].position: is missing");
+        EXPECT_EQ(std::string(error.what()), "content/decorations.json: decorations[0].area: is missing");
     }
     EXPECT_EQ(scene.Find("Bed", true), nullptr);
     EXPECT_EQ(scene.Find("DecorationType", true), nullptr);
@@ -115,12 +120,24 @@ TEST(DecorationCatalogue, ABadFileStopsTheBuildBeforeAnyDecorationExists) {
     std::filesystem::remove_all(folder.parent_path());
 }
 
-TEST(DecorationCatalogue, TheShippedHouseHasFiveDecorationsOfThreeSkinsOrMore) {
+TEST(DecorationCatalogue, TheShippedHomeHasFiveSkinsOrMoreOnEveryDecorationAndAFurnishedBackyard) {
     const std::vector<DecorationDef> decorations = DecorationCatalogue::Read(
         ContentFile::Load(ContentPaths{QB_CONTENT_DIR}, DecorationCatalogue::kFile));
-    EXPECT_GE(decorations.size(), 5u);
-    for (const DecorationDef& decoration : decorations)
-        EXPECT_GE(decoration.skins.size(), 3u) << decoration.name;
+    std::set<std::string> backyard;
+    int house = 0;
+    for (const DecorationDef& decoration : decorations) {
+        EXPECT_GE(decoration.skins.size(), 5u) << decoration.name;
+        // The editor steps from the cheapest look to the dearest.
+        for (std::size_t index = 1; index < decoration.skins.size(); ++index)
+            EXPECT_LT(decoration.skins[index - 1].decoPrice, decoration.skins[index].decoPrice)
+                << decoration.name;
+        if (decoration.area == "Backyard")
+            backyard.insert(decoration.name);
+        else
+            ++house;
+    }
+    EXPECT_GE(house, 5);
+    EXPECT_EQ(backyard, (std::set<std::string>{"Bench", "Fence", "Flower Bed", "Pond", "Tree"}));
 }
 
 TEST(DecorationArt, EveryPaintingIsItsOwnAndTheSameOnEveryCall) {

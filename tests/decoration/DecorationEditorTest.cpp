@@ -216,6 +216,40 @@ TEST_F(DecorationEditor, TheEditorLeavesTheDecorationItEditsInView) {
     }
 }
 
+TEST_F(DecorationEditor, TheBackyardListsAndEditsItsOwnDecorationsInItsOwnScenery) {
+    store.SetInt("Coins", 300);
+    EnterHome();
+    EXPECT_EQ(Deco("Bench").gameObject().parent(), flow->backyard);
+    EXPECT_EQ(Deco("Bed").gameObject().parent(), flow->room);
+
+    Press("backyardButton");
+    Press("decorateButton");
+    EXPECT_TRUE(Shown("editBenchButton"));
+    EXPECT_FALSE(Shown("editBedButton"));
+    Press("editBenchButton");
+    EXPECT_EQ(Text(Editor().decoTypeName), "Bench");
+    Press("decoScrollNext");
+    EXPECT_EQ(Drawn("Bench"), "Log Bench");
+    // The puff shows where the bench stands, though the House's room is out of view.
+    EXPECT_TRUE(Editor().smokeEffect->gameObject().activeInHierarchy());
+    EXPECT_EQ(Editor().smokeEffect->transform().position(), Deco("Bench").transform().position());
+    Press("decoBuyButton");
+    Press("decoSelectButton");
+    Press("decorateBackButton");
+    EXPECT_EQ(store.GetInt("Coins", -1), 0);
+    EXPECT_EQ(store.GetString("Bench_Selected_Skin"), "Log Bench");
+    EXPECT_EQ(store.GetString("Bed_Selected_Skin"), "Blue Quilt Bed");
+
+    Press("decorateSubmenuCloseButton");
+    Press("houseButton");
+    Press("decorateButton");
+    EXPECT_TRUE(Shown("editBedButton"));
+    EXPECT_FALSE(Shown("editBenchButton"));
+    Press("editBedButton");
+    Press("decoScrollNext");
+    EXPECT_TRUE(Editor().smokeEffect->gameObject().activeInHierarchy());
+}
+
 TEST_F(DecorationEditor, EachListEntryOpensTheEditorOnItsOwnDecoration) {
     OpenEditor("Lamp");
     EXPECT_EQ(DecorationType::i->decorationTypeName, "Lamp");

@@ -1,5 +1,6 @@
 // The home with its decorations, built as the app builds it on a store in memory: the test catalogue
-// has a Bed (skins priced 0, 500, 250) and a Lamp (0, 100, 200).
+// has a Bed (skins priced 0, 500, 250) and a Lamp (0, 100, 200) in the House, and a Bench (0, 300) in
+// the Backyard.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -14,7 +14,8 @@ using DecorationStart = DecorationFixture;
 
 TEST_F(DecorationStart, AFirstLaunchTakesEveryFirstSkinMarksItBoughtAndSavesIt) {
     for (const auto& [decoration, first] :
-         {std::pair{"Bed", "Blue Quilt Bed"}, std::pair{"Lamp", "Mushroom Lamp"}}) {
+         {std::pair{"Bed", "Blue Quilt Bed"}, std::pair{"Lamp", "Mushroom Lamp"},
+          std::pair{"Bench", "Wooden Bench"}}) {
         EXPECT_EQ(Deco(decoration).selectedSkin, first);
         EXPECT_EQ(Deco(decoration).curSkin, first);
         EXPECT_EQ(Drawn(decoration), first);
@@ -73,7 +74,8 @@ TEST_F(DecorationStart, DeletingAllDataReinitialisesEveryDecorationOnce) {
 
     EXPECT_EQ(raised, 1);
     for (const auto& [decoration, first] :
-         {std::pair{"Bed", "Blue Quilt Bed"}, std::pair{"Lamp", "Mushroom Lamp"}}) {
+         {std::pair{"Bed", "Blue Quilt Bed"}, std::pair{"Lamp", "Mushroom Lamp"},
+          std::pair{"Bench", "Wooden Bench"}}) {
         EXPECT_EQ(Deco(decoration).selectedSkin, first);
         EXPECT_EQ(Drawn(decoration), first);
         EXPECT_EQ(store.Get(std::string(decoration) + "_Selected_Skin"), StoredValue{std::string(first)});

@@ -10,7 +10,7 @@ press editBedButton
 press decoScrollNext
 expect controls {"controls": [{"name": "decoBuyButton", "usable": true}]}
 press decoBuyButton
-expect get Coins {"value": 700}
+expect get Coins {"value": 400}
 expect get Pink Hearts Bed_Bought {"type": "int", "value": 0}
 expect get achievement_home_shopping {"value": 1}
 expect controls {"controls": [{"name": "decoSelectButton", "label": "Select", "usable": true}]}
@@ -25,8 +25,8 @@ relaunch
 frames 1
 tap 540 1500
 expect get Bed_Selected_Skin {"value": "Pink Hearts Bed"}
-expect get Coins {"value": 700}
+expect get Coins {"value": 400}
 press decorateButton
 press editBedButton
-# the editor opens on the chosen skin, the second of three
+# the editor opens on the chosen skin, the second of five
 expect controls {"controls": [{"name": "decoScrollBack", "usable": true}, {"name": "decoScrollNext", "usable": true}, {"name": "decoSelectedButton"}]}

@@ -8,6 +8,8 @@ press decorateButton
 press editLampButton
 press decoScrollNext
 press decoScrollNext
+press decoScrollNext
+press decoScrollNext
 expect controls {"controls": [{"name": "decoScrollNext", "usable": false}, {"name": "decoBuyButton", "usable": false}]}
 press decorateBackButton
 expect state {"canvases": ["decorateSubmenu"]}

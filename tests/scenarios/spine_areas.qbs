@@ -7,7 +7,7 @@ tap 540 1500
 press backyardButton
 expect state {"area": "Backyard", "objects": ["backyard"]}
 expect-not state {"objects": ["room"]}
-expect controls {"controls": [{"name": "houseButton", "usable": true}, {"name": "decorateButton", "usable": false}]}
+expect controls {"controls": [{"name": "houseButton", "usable": true}, {"name": "decorateButton", "usable": true}]}
 expect get CurrentArea {"value": "Backyard"}
 relaunch
 frames 1

@@ -96,7 +96,7 @@ TEST_F(GameStateManagerTest, SwitchingToTheBackyardAndBack) {
     EXPECT_FALSE(flow->room->activeSelf());
     EXPECT_TRUE(flow->houseButton->gameObject().activeSelf());
     EXPECT_FALSE(flow->backyardButton->gameObject().activeSelf());
-    EXPECT_FALSE(flow->decorateButton->interactable());
+    EXPECT_TRUE(flow->decorateButton->interactable()) << "the Backyard has decorations of its own";
     EXPECT_TRUE(flow->backyardInstructions->activeSelf());
     EXPECT_EQ(store.GetString(SaveKeys::kCurrentArea), "Backyard");
 

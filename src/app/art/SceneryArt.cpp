@@ -33,7 +33,6 @@ constexpr Color kFarHill = Color::Hex(0xB3E59A);
 constexpr Color kNearHill = Color::Hex(0x98D883);
 constexpr Color kGrassTop = Color::Hex(0x9EDC80);
 constexpr Color kGrassBottom = Color::Hex(0x76C160);
-constexpr Color kPicket = Color::Hex(0xFFF3DF);
 constexpr float kGroundTop = 640.0f;
 constexpr Color kFlowerColors[] = {Palette::kRose, Palette::kGold, Color::Hex(0xFFFFFF), Palette::kPeach};
 
@@ -85,18 +84,6 @@ PixelImage SceneryArt::Backyard(int width, int height) {
 
     p.Fill(Shape::Ellipse({110, 600}, {340, 150}), kFarHill);
     p.Fill(Shape::Ellipse({470, 620}, {300, 130}), kNearHill);
-
-    // The fence: two rails behind a row of rounded pickets.
-    for (float y : {560.0f, 610.0f}) {
-        const Shape rail = Shape::Rect({-10, y}, {kGrid.x + 20, 16});
-        p.Fill(rail, kPicket);
-        p.Stroke(rail, kLine * 0.75f, Palette::kPanelInk);
-    }
-    for (float x = 8; x < kGrid.x; x += 58) {
-        const Shape picket = Shape::RoundedRect({x, 520}, {40, 150}, 18);
-        p.Fill(picket, Paint::Linear({0, 520}, {0, 670}, Palette::kCream, kPicket));
-        p.Stroke(picket, kLine * 0.75f, Palette::kPanelInk);
-    }
 
     p.Fill(Shape::Rect({0, kGroundTop}, {kGrid.x, kGrid.y - kGroundTop}),
            Paint::Linear({0, kGroundTop}, {0, kGrid.y}, kGrassTop, kGrassBottom));

@@ -1,5 +1,5 @@
-// The home's backdrops: the House room (wallpaper, window, wooden floor) and the Backyard (sky, sun,
-// hills, fence, grass), painted to fill the home camera's view.
+// The home's backdrops: the House room (wallpaper and wooden floor) and the Backyard (sky, sun, hills
+// and the lawn), painted to fill the home camera's view; the furniture and the fence are decorations.
 #pragma once
 
 #include "platform/PixelImage.h"

@@ -24,6 +24,7 @@
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
 #include "shell/GameStateManager.h"
+#include "shell/SaveKeys.h"
 #include "shell/SettingsUIManager.h"
 
 namespace qb {
@@ -97,56 +98,46 @@ public:
                            {[] { return Mirrored(IconArt::Draw(Icon::Play, IconArt::kPaintedSize)); }});
     }
 
-    /// Each decoration under the room, configured before it wakes so it restores its saved skin.
+    /// Each decoration under its area's scenery, configured before it wakes so it restores its saved skin.
+    /// It wakes before it joins the scenery: the area not shown at launch restores its skins then too.
     void PlaceDecorations(const std::vector<DecorationDef>& decorations) {
         for (const DecorationDef& def : decorations) {
-            GameObject& object = scene_.CreateObject(def.name, flow_.room);
+            GameObject& scenery = Scenery(def.area);
+            GameObject& object = scene_.CreateObject(def.name);
             object.SetActive(false);
-            object.transform().SetLocalPosition(def.position);
-            object.transform().SetLocalScale({def.scale, def.scale});
             SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>();
             renderer.sortingLayer = kDecorationLayer;
             renderer.sortingOrder = def.sortingOrder;
             Decoration& decoration = object.AddComponent<Decoration>();
             decoration.decorationSkins = def.skins;
             object.SetActive(true);
-            placed_.push_back(&decoration);
+            object.SetParent(&scenery, false);
+            object.transform().SetLocalPosition(def.position);
+            object.transform().SetLocalScale({def.scale, def.scale});
+            placed_.push_back({&decoration, def.area == SaveKeys::kBackyard});
             topOrder_ = std::max(topOrder_, def.sortingOrder);
         }
     }
 
     void BuildChooser() { chooser_ = &scene_.CreateObject("DecorationType").AddComponent<DecorationType>(); }
 
-    /// The list of decorations: a card for each, with its look, that opens the editor on it.
+    /// The lists of decorations, one for each area: a card for each decoration, with its look, that
+    /// opens the editor on it. The decorate button shows the list of the area the home shows.
     void FillList() {
         GameObject& panel = PanelOf(*flow_.decorateSubmenu);
         HidePlaceholders(panel, {"decorateSubmenuIcon", "decorateSubmenuLine"});
-        for (std::size_t index = 0; index < placed_.size(); ++index) {
-            Decoration& decoration = *placed_[index];
-            GameObject& object = decoration.gameObject();
-            const int column = static_cast<int>(index) % kListColumns,
-                      row = static_cast<int>(index) / kListColumns;
-            const Vec2 centre{(static_cast<float>(column) - 0.5f) * kCardSpacing.x,
-                              kCardsTop + kCardSize.y * 0.5f + kCardSpacing.y * static_cast<float>(row)};
-            const std::string name = "edit" + object.name() + "Button";
-            Button& card = kit_.TextButton(name, panel, {{0.5f, 0.0f}, {0.5f, 0.5f}, centre, kCardSize},
-                                           object.name(), Face::Cream);
-            // The name sits at the bottom of the card, under the decoration's picture.
-            if (UiText* label = card.label()) {
-                label->gameObject().GetComponent<UiRect>()->Pin(
-                    {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kCardLabelLift},
-                    {kCardSize.x - 2.0f * kCardPictureInset, kCardLabelHeight});
-            }
-            UiImage& picture = kit_.Image(
-                name + "Picture", card.gameObject(),
-                Place::At({0.5f, 0.0f}, {0.0f, kCardPictureInset},
-                          {kCardSize.x - 2.0f * kCardPictureInset,
-                           kCardSize.y - kCardLabelHeight - kCardLabelLift - kCardPictureInset - kCardGap}),
-                decoration.selectedSkin);
-            ShowSelectedSkin(picture, decoration);
-            card.onClick.push_back([chooser = chooser_, flow = &flow_, &object] {
-                chooser->OnClick(object);
-                flow->Decorating();
+        GameObject& houseList = kit_.Filler("houseDecorationList", panel);
+        GameObject& backyardList = kit_.Filler("backyardDecorationList", panel);
+        backyardList.SetActive(false);
+        int houseCards = 0, backyardCards = 0;
+        for (const auto& [decoration, inBackyard] : placed_) {
+            AddCard(inBackyard ? backyardList : houseList, *decoration,
+                    inBackyard ? backyardCards++ : houseCards++);
+        }
+        if (flow_.decorateButton) {
+            flow_.decorateButton->onClick.push_back([flow = &flow_, &houseList, &backyardList] {
+                houseList.SetActive(!flow->OnBackyard);
+                backyardList.SetActive(flow->OnBackyard);
             });
         }
     }
@@ -198,6 +189,42 @@ public:
     }
 
 private:
+    /// The index-th card of a list: the decoration's selected look over its name.
+    void AddCard(GameObject& list, Decoration& decoration, int index) {
+        GameObject& object = decoration.gameObject();
+        const int column = index % kListColumns, row = index / kListColumns;
+        const Vec2 centre{(static_cast<float>(column) - 0.5f) * kCardSpacing.x,
+                          kCardsTop + kCardSize.y * 0.5f + kCardSpacing.y * static_cast<float>(row)};
+        const std::string name = "edit" + object.name() + "Button";
+        Button& card = kit_.TextButton(name, list, {{0.5f, 0.0f}, {0.5f, 0.5f}, centre, kCardSize},
+                                       object.name(), Face::Cream);
+        // The name sits at the bottom of the card, under the decoration's picture.
+        if (UiText* label = card.label()) {
+            label->gameObject().GetComponent<UiRect>()->Pin(
+                {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kCardLabelLift},
+                {kCardSize.x - 2.0f * kCardPictureInset, kCardLabelHeight});
+        }
+        UiImage& picture = kit_.Image(
+            name + "Picture", card.gameObject(),
+            Place::At({0.5f, 0.0f}, {0.0f, kCardPictureInset},
+                      {kCardSize.x - 2.0f * kCardPictureInset,
+                       kCardSize.y - kCardLabelHeight - kCardLabelLift - kCardPictureInset - kCardGap}),
+            decoration.selectedSkin);
+        ShowSelectedSkin(picture, decoration);
+        card.onClick.push_back([chooser = chooser_, flow = &flow_, &object] {
+            chooser->OnClick(object);
+            flow->Decorating();
+        });
+    }
+
+    /// The scenery a decoration of the area stands in.
+    GameObject& Scenery(const std::string& area) const {
+        GameObject* scenery = area == SaveKeys::kBackyard ? flow_.backyard : flow_.room;
+        if (!scenery)
+            throw ContentError("The decorations need the home's House and Backyard; build the home first");
+        return *scenery;
+    }
+
     /// The panel the home builder put on the canvas, or the canvas itself when it has none.
     static GameObject& PanelOf(Canvas& canvas) {
         GameObject& root = canvas.gameObject();
@@ -265,7 +292,11 @@ private:
     GameStateManager& flow_;
     SpriteLibrary* sprites_;
     UiKit kit_;
-    std::vector<Decoration*> placed_;
+    struct Placed {
+        Decoration* decoration;
+        bool inBackyard;
+    };
+    std::vector<Placed> placed_;
     DecorationType* chooser_ = nullptr;
     int topOrder_ = 0;
 };
