@@ -20,9 +20,10 @@ Event::~Event() {
 }
 
 void Event::Raise() const {
-    // Indexing keeps this safe when a handler subscribes to the same event.
-    const std::size_t count = handlers_.size();
-    for (std::size_t i = 0; i < count; ++i) handlers_[i]();
+    // A handler may subscribe to this event, growing the list under the running handler: each runs from
+    // a copy of the list as it stood when the raise began.
+    const std::vector<Handler> handlers = handlers_;
+    for (const Handler& handler : handlers) handler();
 }
 
 void Event::ClearAllHandlers() {

@@ -21,12 +21,22 @@ TEST(Events, HandlersRunInSubscriptionOrderAndRaisingWithoutHandlersIsHarmless) 
 
 TEST(Events, SubscribingWhileRaisingTakesEffectNextTime) {
     Event event;
-    int late = 0;
-    event.Subscribe([&] { event.Subscribe([&] { ++late; }); });
+    struct {
+        int late = 0;
+        int raised = 0;
+    } counts;
+    // Two references are small enough to live inside the handler's own slot, so the running handler
+    // reads its captures from the list of handlers after subscribing has grown it: the sanitizers catch
+    // a handler run from freed memory.
+    event.Subscribe([&event, &counts] {
+        event.Subscribe([&counts] { ++counts.late; });
+        ++counts.raised;
+    });
     event.Raise();
-    EXPECT_EQ(late, 0);
+    EXPECT_EQ(counts.late, 0);
     event.Raise();
-    EXPECT_EQ(late, 1);
+    EXPECT_EQ(counts.late, 1);
+    EXPECT_EQ(counts.raised, 2);
 }
 
 TEST(Events, RaisingAnotherEventFromAHandlerRunsItsHandlersFirst) {
