@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
+#include "platform/ShallowJson.h"
 #include "shell/SaveKeys.h"
 #include "shell/SavedState.h"
 
@@ -17,17 +19,35 @@ std::string Dump(const json& value) {
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-/// The credited transactions, oldest first; an unreadable list reads as empty.
-json CreditedList(const KeyValueStore& store) {
-    json list = json::parse(store.GetString(SaveKeys::kCreditedTransactions), nullptr, false);
-    return list.is_array() ? list : json::array();
+// A list of ids nests one level; deeper, comparing and printing it would recurse as deep as it goes.
+constexpr int kDeepestList = 2;
+
+/// The credited transactions, oldest first. A list that cannot be read reads as empty, and entries that
+/// are no ids are left out; both are logged.
+std::vector<std::string> CreditedIds(const KeyValueStore& store) {
+    std::vector<std::string> ids;
+    if (!store.HasKey(SaveKeys::kCreditedTransactions)) return ids;
+    std::string error;
+    const std::optional<json> list =
+        ShallowJson::Parse(store.GetString(SaveKeys::kCreditedTransactions), kDeepestList, error);
+    if (!list || !list->is_array()) {
+        Log::Error("The list of credited coin packs ", list ? "is no list" : error, "; it is read as empty");
+        return ids;
+    }
+    std::size_t ignored = 0;
+    for (const json& id : *list) {
+        if (id.is_string()) ids.push_back(id.get<std::string>());
+        else ++ignored;
+    }
+    if (ignored > 0) Log::Warning("The list of credited coin packs has ", ignored, " entries that are no ids; ignored");
+    return ids;
 }
 
 }  // namespace
 
 bool PurchaseCredits::AlreadyCredited(std::string_view transactionId) const {
-    const json list = CreditedList(store_);
-    return std::find(list.begin(), list.end(), json(transactionId)) != list.end();
+    const std::vector<std::string> ids = CreditedIds(store_);
+    return std::find(ids.begin(), ids.end(), transactionId) != ids.end();
 }
 
 bool PurchaseCredits::Credit(std::string_view transactionId, std::string_view productId, std::int32_t coins) {
@@ -75,10 +95,10 @@ std::optional<std::string> PurchaseCredits::FinishInterrupted() {
 void PurchaseCredits::Finish(const Pending& pending) {
     store_.SetInt(SaveKeys::kCoins, pending.balance);
     SetPresenceFlag(store_, SaveKeys::kAlreadyDidIAP);
-    json list = CreditedList(store_);
-    list.push_back(pending.transactionId);
-    while (list.size() > kRememberedTransactions) list.erase(list.begin());
-    store_.SetString(SaveKeys::kCreditedTransactions, Dump(list));
+    std::vector<std::string> ids = CreditedIds(store_);
+    ids.push_back(pending.transactionId);
+    if (ids.size() > kRememberedTransactions) ids.erase(ids.begin(), ids.end() - kRememberedTransactions);
+    store_.SetString(SaveKeys::kCreditedTransactions, Dump(ids));
     store_.DeleteKey(SaveKeys::kPendingPackCredit);
 }
 

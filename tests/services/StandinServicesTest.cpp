@@ -4,6 +4,8 @@
 // in its own file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <map>
 
@@ -172,16 +174,112 @@ TEST_F(StandinStore, PurchasesThatCannotGoThroughSayWhy) {
     EXPECT_TRUE(store.transactions().empty()) << "nothing was paid";
 }
 
-TEST_F(StandinStore, ADamagedLedgerIsReadAsEmptyAndMadeAgain) {
-    const fs::path ledger = StandinServices::FileBeside(save, "purchases");
-    WriteBytes(ledger, R"({"unfinished": [{"transactionId": 7}, "x"], "nextTransaction": "many"})");
-    StandinServices standins(save);
-    EXPECT_TRUE(standins.store.Unfinished().empty());
+/// What a player's machine may hold where a stand-in keeps its record.
+struct HostileRecord {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    /// What the log says of it.
+    const char* logged;
+};
+
+const HostileRecord kHostileRecords[] = {
+    {"a folder", [](const fs::path& file) { fs::create_directories(file / "inside"); }, "it is a folder"},
+    {"a FIFO", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "it is a FIFO"},
+    {"200,000 levels deep",
+     [](const fs::path& file) {
+         WriteBytes(file, R"({"granted": )" + std::string(200000, '[') + std::string(200000, ']') + "}");
+     },
+     "nests deeper than"},
+    {"huge", [](const fs::path& file) { WriteBytes(file, R"({"a": ")" + std::string(3 << 20, 'x') + R"("})"); },
+     "bytes, more than"},
+    {"cut short", [](const fs::path& file) { WriteBytes(file, R"({"unfinished": [{"transactionId": "GP)"); },
+     "does not parse"},
+    {"empty", [](const fs::path& file) { WriteBytes(file, ""); }, "does not parse"},
+    {"a list", [](const fs::path& file) { WriteBytes(file, "[1, 2]"); }, "holds array, not an object"},
+};
+
+/// Signs in, unlocks and scores, asks for and grants a permission, and buys a pack: every record is
+/// read and written again.
+void UseEveryRecord(StandinServices& standins, Listener& listener) {
+    StandinGameServices& account = standins.gameServices;
+    account.Activate();
+    account.Authenticate({});
+    account.Advance(StandinGameServices::kSignInSeconds);
+    account.UnlockAchievement("quillby2.bonk", {});
+    account.ReportScore("board", 42, {});
+    standins.permissions.Request("storage");
+    standins.permissions.Answer(true);
     standins.store.Initialize(listener, kProducts);
     standins.store.Advance(kFrame);
+    StandinStore::Buy(standins.store, "500");
+}
+
+/// The files kept aside beside `file`.
+std::vector<fs::path> KeptAside(const fs::path& file) {
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+        if (entry.path().filename().string().starts_with(file.filename().string() + ".corrupt-"))
+            aside.push_back(entry.path());
+    }
+    return aside;
+}
+
+TEST_F(StandinStore, ARecordThatIsNoRecordIsLoggedKeptAsideAndMadeAfresh) {
+    for (const char* what : {"purchases", "game-services", "permissions"}) {
+        for (const HostileRecord& hostile : kHostileRecords) {
+            SCOPED_TRACE(std::string(what) + " file " + hostile.name);
+            TempFolder scratch;
+            const fs::path place = scratch.path() / "save.db";
+            const fs::path record = StandinServices::FileBeside(place, what);
+            hostile.make(record);
+            CapturedLog log;
+            Listener buyer;
+            StandinServices standins(place);
+            UseEveryRecord(standins, buyer);
+            EXPECT_EQ(buyer.purchases.size(), 1u);
+            EXPECT_TRUE(standins.permissions.IsGranted("storage"));
+            EXPECT_NE(log.text().find(hostile.logged), std::string::npos) << log.text().substr(0, 2000);
+            EXPECT_EQ(KeptAside(record).size(), 1u);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(record))) << "made afresh";
+            EXPECT_TRUE(nlohmann::json::parse(ReadBytes(record), nullptr, false).is_object());
+        }
+    }
+}
+
+TEST_F(StandinStore, MembersOfTheWrongTypeAreLoggedAndTheRecordKeptAsideWhileWhatReadsStays) {
+    const fs::path ledger = StandinServices::FileBeside(save, "purchases");
+    const fs::path account = StandinServices::FileBeside(save, "game-services");
+    const fs::path permissions = StandinServices::FileBeside(save, "permissions");
+    const std::string ledgerBytes =
+        R"({"salt": "abcd0123", "nextTransaction": 9223372036854775807, "unfinished": [)"
+        R"({"transactionId": "GPA.abcd0123-4", "productId": "500"}, 7, {"transactionId": 3}]})";
+    WriteBytes(ledger, ledgerBytes);
+    WriteBytes(account, R"({"achievements": ["quillby2.bonk", 5],)"
+                        R"( "leaderboards": {"board": 10, "high": "very", "far": 1e30, "wide": 99999999999}})");
+    WriteBytes(permissions, R"({"granted": "storage"})");
+    CapturedLog log;
+    StandinServices standins(save);
+    EXPECT_EQ(standins.gameServices.UnlockedAchievements(), std::vector<std::string>{"quillby2.bonk"});
+    EXPECT_EQ(standins.gameServices.BestScores(), (std::map<std::string, std::int32_t>{{"board", 10}}));
+    EXPECT_FALSE(standins.permissions.IsGranted("storage"));
+    ASSERT_EQ(standins.store.Unfinished().size(), 1u) << "the owed pack that reads stays owed";
+    EXPECT_EQ(standins.store.Unfinished()[0].transactionId, "GPA.abcd0123-4");
+    for (const char* named : {R"("nextTransaction" is 9223372036854775807)", "an owed purchase reads 7",
+                              R"("achievements" is)", R"(best score of "high")", R"(best score of "wide")",
+                              R"("granted" is string, not a list)"}) {
+        EXPECT_NE(log.text().find(named), std::string::npos) << named;
+    }
+    for (const fs::path& file : {ledger, account, permissions}) EXPECT_EQ(KeptAside(file).size(), 1u) << file;
+    EXPECT_EQ(ReadBytes(KeptAside(ledger).at(0)), ledgerBytes) << "kept as it was";
+
+    standins.store.Initialize(listener, kProducts);
+    standins.store.Advance(kFrame);
+    standins.store.Advance(kFrame);
     Buy(standins.store, "1200");
-    EXPECT_EQ(listener.purchases.size(), 1u);
-    EXPECT_FALSE(fs::exists(fs::path(ledger) += ".new")) << "written whole and renamed";
+    ASSERT_EQ(listener.purchases.size(), 2u) << "the owed pack, then the new one";
+    EXPECT_EQ(listener.purchases[0], "GPA.abcd0123-4");
+    EXPECT_TRUE(listener.purchases[1].ends_with("-1")) << "a counter past its end starts a new series";
+    EXPECT_FALSE(listener.purchases[1].starts_with("GPA.abcd0123-")) << "under a new salt";
 }
 
 TEST(Standins, TheAccountKeepsEachUnlockAndTheBestScoreInItsFile) {

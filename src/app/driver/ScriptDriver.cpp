@@ -19,6 +19,7 @@
 #include "platform/InputField.h"
 #include "platform/GameObject.h"
 #include "platform/KeyValueStore.h"
+#include "platform/ShallowJson.h"
 #include "platform/UiRect.h"
 
 namespace qb {
@@ -43,27 +44,6 @@ json Vec(Vec2 v) { return json::array({v.x, v.y}); }
 constexpr int kMostFrames = 24 * 60 * 60 * GameTime::kTargetFrameRate;
 // Deeper JSON than this in an expect is refused: matching and printing it would recurse as deep.
 constexpr int kDeepestJson = 64;
-
-/// The JSON text, or nothing when it does not parse or nests deeper than kDeepestJson.
-std::optional<json> ParseShallowJson(const std::string& text, std::string& error) {
-    bool tooDeep = false;
-    json parsed = json::parse(
-        text,
-        [&](int depth, json::parse_event_t, json&) {
-            tooDeep = tooDeep || depth >= kDeepestJson;
-            return !tooDeep;
-        },
-        false);
-    if (tooDeep) {
-        error = "nests deeper than " + std::to_string(kDeepestJson) + " levels";
-        return std::nullopt;
-    }
-    if (parsed.is_discarded()) {
-        error = "does not parse";
-        return std::nullopt;
-    }
-    return parsed;
-}
 
 /// A key at the start of `text`: in double quotes when it holds spaces, else the first word. Sets
 /// `after` to the text that follows it; returns an error message, or nothing.
@@ -479,7 +459,7 @@ std::string ScriptDriver::Expect(const Args& args, json& result, bool wanted) {
     const auto jsonAt = args.rest.find_first_of("{[");
     if (jsonAt == std::string::npos) return "expect needs a command followed by the JSON it must contain";
     std::string jsonError;
-    const std::optional<json> parsed = ParseShallowJson(args.rest.substr(jsonAt), jsonError);
+    const std::optional<json> parsed = ShallowJson::Parse(args.rest.substr(jsonAt), kDeepestJson, jsonError);
     if (!parsed) return "expect: the JSON at the end of the line " + jsonError;
     const json& expected = *parsed;
     json actual;

@@ -8,7 +8,6 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
-#include <ctime>
 #include <limits>
 #include <optional>
 #include <string>
@@ -16,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/DiskFile.h"
 #include "platform/Log.h"
 
 namespace qb {
@@ -275,15 +275,6 @@ Loaded Load(const std::filesystem::path& file, const SqliteStore::Options& optio
     return loaded;
 }
 
-std::string LocalTimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::array<char, 32> text{};
-    std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local);
-    return text.data();
-}
-
 std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
     std::filesystem::path result = file;
     result += suffix;
@@ -301,9 +292,9 @@ bool AnyExists(const std::filesystem::path& file) {
 
 // Renames the file, and its companions, to the first free "<name>.corrupt-<local time>[-<n>]".
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& failure) {
-    const std::string base = ".corrupt-" + LocalTimeStamp();
-    std::filesystem::path aside = WithSuffix(file, base);
-    for (int copy = 2; AnyExists(aside); ++copy) aside = WithSuffix(file, base + "-" + std::to_string(copy));
+    const std::filesystem::path stem = DiskFile::AsideStem(file);
+    std::filesystem::path aside = stem;
+    for (int copy = 2; AnyExists(aside); ++copy) aside = WithSuffix(stem, "-" + std::to_string(copy));
 
     std::error_code error;
     std::filesystem::rename(file, aside, error);

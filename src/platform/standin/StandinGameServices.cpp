@@ -16,9 +16,35 @@ constexpr const char* kLeaderboards = "leaderboards";
 /// The banner of a sign-in under way stays until the sign-in ends.
 constexpr float kUntilDone = std::numeric_limits<float>::infinity();
 
+/// The account's record as its readers use it: unlocked achievements a list of ids, best scores a map of
+/// whole numbers; what else it holds in those places is named in `ignored` and left out.
+json Readable(json record, std::vector<std::string>& ignored) {
+    if (record.contains(kAchievements)) record[kAchievements] = JsonFile::Texts(record, kAchievements, ignored);
+    const json* boards = JsonFile::Member(record, kLeaderboards, &json::is_object, "an object", ignored);
+    if (!record.contains(kLeaderboards)) return record;
+    json best = json::object();
+    if (boards) {
+        for (const auto& [id, score] : boards->items()) {
+            const std::optional<std::int64_t> number = JsonFile::WholeNumber(score);
+            if (number && *number >= std::numeric_limits<std::int32_t>::min() &&
+                *number <= std::numeric_limits<std::int32_t>::max()) {
+                best[id] = *number;
+            } else {
+                ignored.push_back("the best score of \"" + id + "\" is " + score.dump() + ", not a 32-bit whole number");
+            }
+        }
+    }
+    record[kLeaderboards] = std::move(best);
+    return record;
+}
+
 }  // namespace
 
-StandinGameServices::StandinGameServices(JsonFile record) : file_(std::move(record)), record_(file_.Load()) {}
+StandinGameServices::StandinGameServices(JsonFile record) : file_(std::move(record)) {
+    std::vector<std::string> ignored;
+    record_ = Readable(file_.Load(), ignored);
+    file_.Repair(record_, ignored);
+}
 
 void StandinGameServices::Answer(const Completion& done, bool succeeded) {
     if (done) calls_.Post([done, succeeded] { done(succeeded); });

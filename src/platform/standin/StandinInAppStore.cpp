@@ -22,17 +22,18 @@ constexpr StandinInAppStore::Listing kListing[] = {
 };
 constexpr const char* kStoreIdPrefix = "com.quillby2.";
 
-/// A text member of a ledger entry; empty when missing or of another type (a damaged ledger).
+constexpr const char* kSalt = "salt";
+constexpr const char* kNextTransaction = "nextTransaction";
+constexpr const char* kUnfinished = "unfinished";
+constexpr const char* kTransactionId = "transactionId";
+constexpr const char* kProductId = "productId";
+/// Transaction numbers count up to this; a ledger past it starts a new series under a new salt.
+constexpr std::int64_t kLastTransactionNumber = std::int64_t{1} << 53;
+
+/// A text member of a ledger entry; empty when missing or of another type.
 std::string TextOf(const json& entry, const char* key) {
     const auto found = entry.find(key);
     return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-/// The ledger's list of owed purchases, made when missing or damaged.
-json& OwedList(json& ledger) {
-    if (!ledger.contains("unfinished") || !ledger["unfinished"].is_array())
-        ledger["unfinished"] = json::array();
-    return ledger["unfinished"];
 }
 
 const StandinInAppStore::Listing* FindListing(std::string_view id) {
@@ -156,21 +157,51 @@ void StandinInAppStore::Fail(const Product& product, PurchaseFailureReason reaso
     });
 }
 
-std::string StandinInAppStore::RecordPaid(const std::string& productId) {
+json StandinInAppStore::ReadLedger() const {
     json ledger = ledger_.Load();
-    if (TextOf(ledger, "salt").empty()) {
+    std::vector<std::string> ignored;
+    JsonFile::Member(ledger, kSalt, &json::is_string, "text", ignored);
+    if (const auto count = ledger.find(kNextTransaction); count != ledger.end()) {
+        const std::optional<std::int64_t> number = JsonFile::WholeNumber(*count);
+        if (!number || *number < 1 || *number > kLastTransactionNumber) {
+            ignored.push_back("\"nextTransaction\" is " + count->dump() + ", not a count from 1 to " +
+                              std::to_string(kLastTransactionNumber) + "; a new series of ids starts");
+            ledger.erase(kSalt);
+            ledger.erase(kNextTransaction);
+        }
+    }
+    if (ledger.contains(kSalt) && !ledger[kSalt].is_string()) ledger.erase(kSalt);
+    json owed = json::array();
+    if (const json* list = JsonFile::Member(ledger, kUnfinished, &json::is_array, "a list", ignored)) {
+        for (const json& entry : *list) {
+            const bool whole = entry.is_object() && !TextOf(entry, kTransactionId).empty() &&
+                               !TextOf(entry, kProductId).empty();
+            if (whole) owed.push_back(entry);
+            else ignored.push_back("an owed purchase reads " + entry.dump() + ", not two ids");
+        }
+    }
+    ledger[kUnfinished] = std::move(owed);
+    ledger_.Repair(ledger, ignored);
+    return ledger;
+}
+
+std::string StandinInAppStore::RecordPaid(const std::string& productId) {
+    json ledger = ReadLedger();
+    if (TextOf(ledger, kSalt).empty()) {
         // Ids stay unique even if the ledger is lost and its count starts again.
         char salt[9];
         std::snprintf(salt, sizeof salt, "%08x", static_cast<unsigned>(std::random_device{}()));
-        ledger["salt"] = salt;
+        ledger[kSalt] = salt;
     }
-    const auto count = ledger.find("nextTransaction");
-    const std::int64_t number =
-        count != ledger.end() && count->is_number_integer() ? count->get<std::int64_t>() : 1;
-    ledger["nextTransaction"] = number + 1;
-    const std::string id = "GPA." + TextOf(ledger, "salt") + "-" + std::to_string(number);
-    OwedList(ledger).push_back({{"transactionId", id}, {"productId", productId}});
-    ledger_.Save(ledger);
+    const std::int64_t number = ledger.value(kNextTransaction, std::int64_t{1});
+    ledger[kNextTransaction] = number + 1;
+    const std::string id = "GPA." + TextOf(ledger, kSalt) + "-" + std::to_string(number);
+    ledger[kUnfinished].push_back({{kTransactionId, id}, {kProductId, productId}});
+    // A store that cannot keep the purchase in its ledger does not take the payment.
+    if (!ledger_.Save(ledger)) {
+        Log::Error("Stand-in store: the payment for '", productId, "' is not taken: its ledger cannot be written");
+        return {};
+    }
     transactions_.push_back({id, productId, false});
     Log::Info("Stand-in store: paid for '", productId, "' as ", id);
     return id;
@@ -180,24 +211,21 @@ void StandinInAppStore::RecordCompleted(const std::string& transactionId) {
     for (Transaction& transaction : transactions_) {
         if (transaction.transactionId == transactionId) transaction.completed = true;
     }
-    json ledger = ledger_.Load();
-    json& unfinished = OwedList(ledger);
+    json ledger = ReadLedger();
+    json& unfinished = ledger[kUnfinished];
     const auto before = unfinished.size();
     unfinished.erase(
         std::remove_if(unfinished.begin(), unfinished.end(),
-                       [&](const json& entry) { return TextOf(entry, "transactionId") == transactionId; }),
+                       [&](const json& entry) { return TextOf(entry, kTransactionId) == transactionId; }),
         unfinished.end());
     if (unfinished.size() != before) ledger_.Save(ledger);
 }
 
 std::vector<StandinInAppStore::Transaction> StandinInAppStore::Unfinished() const {
     std::vector<Transaction> owed;
-    json ledger = ledger_.Load();
-    for (const json& entry : OwedList(ledger)) {
-        if (!entry.is_object()) continue;
-        const std::string id = TextOf(entry, "transactionId");
-        const std::string product = TextOf(entry, "productId");
-        if (!id.empty() && !product.empty()) owed.push_back({id, product, false});
+    const json ledger = ReadLedger();
+    for (const json& entry : ledger[kUnfinished]) {
+        owed.push_back({TextOf(entry, kTransactionId), TextOf(entry, kProductId), false});
     }
     return owed;
 }

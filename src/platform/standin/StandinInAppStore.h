@@ -84,6 +84,9 @@ private:
     /// Takes the payment: a new transaction, kept in the ledger until the game completes it.
     std::string RecordPaid(const std::string& productId);
     void RecordCompleted(const std::string& transactionId);
+    /// The ledger with every member as its readers use it; a ledger holding something else is kept
+    /// aside (logged) and replaced by what could be read of it.
+    nlohmann::json ReadLedger() const;
     void FinishProcessing();
 
     JsonFile ledger_;

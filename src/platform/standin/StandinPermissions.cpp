@@ -1,5 +1,7 @@
 #include "platform/standin/StandinPermissions.h"
 
+#include <algorithm>
+
 #include "platform/Log.h"
 
 namespace qb {
@@ -11,14 +13,20 @@ constexpr const char* kGranted = "granted";
 
 StandinPermissions::StandinPermissions(JsonFile file) : file_(std::move(file)) {}
 
-bool StandinPermissions::IsGranted(std::string_view permission) const {
-    const nlohmann::json document = file_.Load();
-    const auto granted = document.find(kGranted);
-    if (granted == document.end() || !granted->is_array()) return false;
-    for (const nlohmann::json& name : *granted) {
-        if (name.is_string() && name.get<std::string>() == permission) return true;
+std::vector<std::string> StandinPermissions::Granted() const {
+    nlohmann::json document = file_.Load();
+    std::vector<std::string> ignored;
+    std::vector<std::string> granted = JsonFile::Texts(document, kGranted, ignored);
+    if (!ignored.empty()) {
+        document[kGranted] = granted;
+        file_.Repair(document, ignored);
     }
-    return false;
+    return granted;
+}
+
+bool StandinPermissions::IsGranted(std::string_view permission) const {
+    const std::vector<std::string> granted = Granted();
+    return std::find(granted.begin(), granted.end(), permission) != granted.end();
 }
 
 void StandinPermissions::Request(std::string_view permission) {
@@ -34,9 +42,10 @@ void StandinPermissions::Answer(bool allow) {
     asking_.reset();
     Log::Info("Permission ", allow ? "granted: " : "denied: ", permission);
     if (!allow || IsGranted(permission)) return;
+    std::vector<std::string> granted = Granted();
+    granted.push_back(permission);
     nlohmann::json document = file_.Load();
-    if (!document.contains(kGranted) || !document[kGranted].is_array()) document[kGranted] = nlohmann::json::array();
-    document[kGranted].push_back(permission);
+    document[kGranted] = granted;
     file_.Save(document);
 }
 

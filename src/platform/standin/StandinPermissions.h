@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/RuntimePermissions.h"
 #include "platform/standin/JsonFile.h"
@@ -28,6 +29,9 @@ public:
     void NewLaunch();
 
 private:
+    /// The permissions kept as granted; a record holding something else is repaired.
+    std::vector<std::string> Granted() const;
+
     JsonFile file_;
     std::optional<std::string> asking_;
     int requests_ = 0;
