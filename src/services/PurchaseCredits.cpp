@@ -19,8 +19,9 @@ std::string Dump(const json& value) {
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-// A list of ids nests one level; deeper, comparing and printing it would recurse as deep as it goes.
-constexpr int kDeepestList = 2;
+// A list of ids nests one level, and entries of another kind a few more are dropped from it; deeper,
+// comparing and printing it would recurse as deep as it goes.
+constexpr int kDeepestList = 4;
 
 /// The credited transactions, oldest first. A list that cannot be read reads as empty, and entries that
 /// are no ids are left out; both are logged.

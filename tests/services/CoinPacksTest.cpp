@@ -191,6 +191,43 @@ TEST_F(CoinPacks, ACreditCutShortIsFinishedAtTheNextStartAndNeverRepeated) {
     }
 }
 
+TEST_F(CoinPacks, AHostileListOfCreditedPacksNeitherCrashesNorStallsACredit) {
+    std::string manyIds = "[";
+    for (int id = 0; id < 100000; ++id) manyIds += (id ? ",\"GPA.old-" : "\"GPA.old-") + std::to_string(id) + "\"";
+    manyIds += "]";
+    struct Case {
+        const char* name;
+        std::string list;
+        const char* logged;
+        std::size_t keptIds;
+    };
+    const Case cases[] = {
+        {"300,000 levels deep", std::string(300000, '[') + std::string(300000, ']'), "nests deeper than", 1},
+        {"100,000 ids", manyIds, "", PurchaseCredits::kRememberedTransactions},
+        {"ids of the wrong type", R"(["GPA.old-1", 7, {"id": 1}])", "2 entries that are no ids", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool pendingAtLaunch : {false, true}) {
+            Close();
+            store.DeleteAll();
+            store.SetInt(SaveKeys::kCoins, 100);
+            store.SetString(SaveKeys::kCreditedTransactions, c.list);
+            if (pendingAtLaunch) {
+                store.SetString(SaveKeys::kPendingPackCredit,
+                                R"({"transaction": "GPA.new", "product": "500", "balance": 2100})");
+            }
+            Launch();
+            if (!pendingAtLaunch) controller().ProcessPurchase({{"500"}, "GPA.new"});
+            EXPECT_EQ(Coins(), 2100);
+            EXPECT_TRUE(Logged(c.logged));
+            const auto kept = nlohmann::json::parse(store.GetString(SaveKeys::kCreditedTransactions));
+            ASSERT_EQ(kept.size(), c.keptIds);
+            EXPECT_EQ(kept.back(), "GPA.new");
+        }
+    }
+}
+
 TEST_F(CoinPacks, AnUnreadableNoteIsDroppedWithoutCrediting) {
     Close();
     store.SetString(SaveKeys::kPendingPackCredit, "{not json");
