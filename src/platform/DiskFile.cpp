@@ -14,7 +14,9 @@
 namespace qb {
 namespace {
 
-std::string SystemError(int error) { return std::strerror(error); }
+std::string SystemError(int error) {
+    return std::strerror(error);
+}
 
 std::string_view KindOf(mode_t mode) {
     if (S_ISDIR(mode)) return "a folder";
@@ -134,7 +136,8 @@ bool DiskFile::Replace(const std::filesystem::path& file, std::string_view bytes
     };
     // mkstemp makes the file readable by its owner only; these files are as private as the save.
     if (!WriteAll(fd.get(), bytes)) return failAndRemove("it cannot be written: " + SystemError(errno));
-    if (::fsync(fd.get()) != 0) return failAndRemove("it cannot be synced to the disk: " + SystemError(errno));
+    if (::fsync(fd.get()) != 0)
+        return failAndRemove("it cannot be synced to the disk: " + SystemError(errno));
     if (!fd.Close()) return failAndRemove("it cannot be written: " + SystemError(errno));
     // rename replaces a link at `file` itself, never what the link points to.
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
@@ -151,7 +154,8 @@ std::filesystem::path DiskFile::AsideStem(const std::filesystem::path& file) {
     return stem;
 }
 
-std::optional<std::filesystem::path> DiskFile::KeepAside(const std::filesystem::path& file, std::string* whyNot) {
+std::optional<std::filesystem::path> DiskFile::KeepAside(const std::filesystem::path& file,
+                                                         std::string* whyNot) {
     const std::filesystem::path stem = AsideStem(file);
     std::filesystem::path aside = stem;
     std::error_code error;

@@ -30,7 +30,8 @@ public:
     /// Writes `bytes` to a new file in the same folder, syncs it to the disk, renames it over `file` and
     /// syncs the folder. A link at `file` is replaced, never followed. False, with the reason in
     /// `whyNot`, when any step fails; `file` is then as it was.
-    static bool Replace(const std::filesystem::path& file, std::string_view bytes, std::string* whyNot = nullptr);
+    static bool Replace(const std::filesystem::path& file, std::string_view bytes,
+                        std::string* whyNot = nullptr);
 
     /// Renames whatever is at `file` to the first free "<name>.corrupt-<local time>[-<n>]" beside it;
     /// the new path, or nullopt with the reason in `whyNot`.

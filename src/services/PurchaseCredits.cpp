@@ -37,10 +37,14 @@ std::vector<std::string> CreditedIds(const KeyValueStore& store) {
     }
     std::size_t ignored = 0;
     for (const json& id : *list) {
-        if (id.is_string()) ids.push_back(id.get<std::string>());
-        else ++ignored;
+        if (id.is_string()) {
+            ids.push_back(id.get<std::string>());
+        } else {
+            ++ignored;
+        }
     }
-    if (ignored > 0) Log::Warning("The list of credited coin packs has ", ignored, " entries that are no ids; ignored");
+    if (ignored > 0)
+        Log::Warning("The list of credited coin packs has ", ignored, " entries that are no ids; ignored");
     return ids;
 }
 

@@ -20,7 +20,8 @@ TEST(ServicesFiles, AFolderAFifoOrADeepFileInTheirPlaceNeverStopsTheGame) {
     const Case cases[] = {
         {"folder", [](const fs::path& file) { fs::create_directories(file / "inside"); }},
         {"FIFO", [](const fs::path& file) { mkfifo(file.c_str(), 0600); }},
-        {"deep", [](const fs::path& file) { WriteBytes(file, std::string(200000, '[') + std::string(200000, ']')); }},
+        {"deep",
+         [](const fs::path& file) { WriteBytes(file, std::string(200000, '[') + std::string(200000, ']')); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -38,7 +39,8 @@ TEST(ServicesFiles, AFolderAFifoOrADeepFileInTheirPlaceNeverStopsTheGame) {
         const std::string logged = ReadBytes(log);
         for (const char* what : {"purchases", "game-services", "permissions"}) {
             const std::string file = StandinServices::FileBeside(save, what).string();
-            EXPECT_NE(logged.find("Stand-in record " + file + " cannot be read"), std::string::npos) << logged;
+            EXPECT_NE(logged.find("Stand-in record " + file + " cannot be read"), std::string::npos)
+                << logged;
         }
     }
 }

@@ -193,7 +193,8 @@ TEST_F(CoinPacks, ACreditCutShortIsFinishedAtTheNextStartAndNeverRepeated) {
 
 TEST_F(CoinPacks, AHostileListOfCreditedPacksNeitherCrashesNorStallsACredit) {
     std::string manyIds = "[";
-    for (int id = 0; id < 100000; ++id) manyIds += (id ? ",\"GPA.old-" : "\"GPA.old-") + std::to_string(id) + "\"";
+    for (int id = 0; id < 100000; ++id)
+        manyIds += (id ? ",\"GPA.old-" : "\"GPA.old-") + std::to_string(id) + "\"";
     manyIds += "]";
     struct Case {
         const char* name;

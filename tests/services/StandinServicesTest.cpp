@@ -3,7 +3,6 @@
 // beside the save until the game completes them; the account keeps each unlock and the best score
 // in its own file.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <functional>
@@ -190,7 +189,8 @@ const HostileRecord kHostileRecords[] = {
          WriteBytes(file, R"({"granted": )" + std::string(200000, '[') + std::string(200000, ']') + "}");
      },
      "nests deeper than"},
-    {"huge", [](const fs::path& file) { WriteBytes(file, R"({"a": ")" + std::string(3 << 20, 'x') + R"("})"); },
+    {"huge",
+     [](const fs::path& file) { WriteBytes(file, R"({"a": ")" + std::string(3 << 20, 'x') + R"("})"); },
      "bytes, more than"},
     {"cut short", [](const fs::path& file) { WriteBytes(file, R"({"unfinished": [{"transactionId": "GP)"); },
      "does not parse"},
@@ -254,8 +254,9 @@ TEST_F(StandinStore, MembersOfTheWrongTypeAreLoggedAndTheRecordKeptAsideWhileWha
         R"({"salt": "abcd0123", "nextTransaction": 9223372036854775807, "unfinished": [)"
         R"({"transactionId": "GPA.abcd0123-4", "productId": "500"}, 7, {"transactionId": 3}]})";
     WriteBytes(ledger, ledgerBytes);
-    WriteBytes(account, R"({"achievements": ["quillby2.bonk", 5],)"
-                        R"( "leaderboards": {"board": 10, "high": "very", "far": 1e30, "wide": 99999999999}})");
+    WriteBytes(account,
+               R"({"achievements": ["quillby2.bonk", 5],)"
+               R"( "leaderboards": {"board": 10, "high": "very", "far": 1e30, "wide": 99999999999}})");
     WriteBytes(permissions, R"({"granted": "storage"})");
     CapturedLog log;
     StandinServices standins(save);
@@ -264,9 +265,9 @@ TEST_F(StandinStore, MembersOfTheWrongTypeAreLoggedAndTheRecordKeptAsideWhileWha
     EXPECT_FALSE(standins.permissions.IsGranted("storage"));
     ASSERT_EQ(standins.store.Unfinished().size(), 1u) << "the owed pack that reads stays owed";
     EXPECT_EQ(standins.store.Unfinished()[0].transactionId, "GPA.abcd0123-4");
-    for (const char* named : {R"("nextTransaction" is 9223372036854775807)", "an owed purchase reads 7",
-                              R"("achievements" is)", R"(best score of "high")", R"(best score of "wide")",
-                              R"("granted" is string, not a list)"}) {
+    for (const char* named :
+         {R"("nextTransaction" is 9223372036854775807)", "an owed purchase reads 7", R"("achievements" is)",
+          R"(best score of "high")", R"(best score of "wide")", R"("granted" is string, not a list)"}) {
         EXPECT_NE(log.text().find(named), std::string::npos) << named;
     }
     for (const fs::path& file : {ledger, account, permissions}) EXPECT_EQ(KeptAside(file).size(), 1u) << file;

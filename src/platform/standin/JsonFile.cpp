@@ -17,8 +17,10 @@ nlohmann::json JsonFile::Load() const {
     if (read.outcome == DiskFile::Read::Outcome::Bytes) {
         std::optional<nlohmann::json> document = ShallowJson::Parse(read.bytes, kDeepest, problem);
         if (document && document->is_object()) return std::move(*document);
-        if (document) problem = "it holds " + std::string(document->type_name()) + ", not an object";
-        else problem = "it " + problem;
+        if (document)
+            problem = "it holds " + std::string(document->type_name()) + ", not an object";
+        else
+            problem = "it " + problem;
     }
     heldBack_ = !KeepAside("cannot be read (" + problem + ")");
     return nlohmann::json::object();
@@ -84,7 +86,8 @@ std::vector<std::string> JsonFile::Texts(const nlohmann::json& document, const c
         if (entry.is_string()) {
             texts.push_back(entry.get<std::string>());
         } else {
-            ignored.push_back(std::string("an entry of \"") + key + "\" is " + entry.type_name() + ", not text");
+            ignored.push_back(std::string("an entry of \"") + key + "\" is " + entry.type_name() +
+                              ", not text");
         }
     }
     return texts;
@@ -93,7 +96,8 @@ std::vector<std::string> JsonFile::Texts(const nlohmann::json& document, const c
 std::optional<std::int64_t> JsonFile::WholeNumber(const nlohmann::json& value) {
     if (value.is_number_unsigned()) {
         const auto number = value.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return std::nullopt;
         return static_cast<std::int64_t>(number);
     }
     if (value.is_number_integer()) return value.get<std::int64_t>();

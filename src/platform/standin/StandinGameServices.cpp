@@ -19,7 +19,8 @@ constexpr float kUntilDone = std::numeric_limits<float>::infinity();
 /// The account's record as its readers use it: unlocked achievements a list of ids, best scores a map of
 /// whole numbers; what else it holds in those places is named in `ignored` and left out.
 json Readable(json record, std::vector<std::string>& ignored) {
-    if (record.contains(kAchievements)) record[kAchievements] = JsonFile::Texts(record, kAchievements, ignored);
+    if (record.contains(kAchievements))
+        record[kAchievements] = JsonFile::Texts(record, kAchievements, ignored);
     const json* boards = JsonFile::Member(record, kLeaderboards, &json::is_object, "an object", ignored);
     if (!record.contains(kLeaderboards)) return record;
     json best = json::object();
@@ -30,7 +31,8 @@ json Readable(json record, std::vector<std::string>& ignored) {
                 *number <= std::numeric_limits<std::int32_t>::max()) {
                 best[id] = *number;
             } else {
-                ignored.push_back("the best score of \"" + id + "\" is " + score.dump() + ", not a 32-bit whole number");
+                ignored.push_back("the best score of \"" + id + "\" is " + score.dump() +
+                                  ", not a 32-bit whole number");
             }
         }
     }

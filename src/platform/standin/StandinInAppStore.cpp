@@ -176,8 +176,11 @@ json StandinInAppStore::ReadLedger() const {
         for (const json& entry : *list) {
             const bool whole = entry.is_object() && !TextOf(entry, kTransactionId).empty() &&
                                !TextOf(entry, kProductId).empty();
-            if (whole) owed.push_back(entry);
-            else ignored.push_back("an owed purchase reads " + entry.dump() + ", not two ids");
+            if (whole) {
+                owed.push_back(entry);
+            } else {
+                ignored.push_back("an owed purchase reads " + entry.dump() + ", not two ids");
+            }
         }
     }
     ledger[kUnfinished] = std::move(owed);
@@ -199,7 +202,8 @@ std::string StandinInAppStore::RecordPaid(const std::string& productId) {
     ledger[kUnfinished].push_back({{kTransactionId, id}, {kProductId, productId}});
     // A store that cannot keep the purchase in its ledger does not take the payment.
     if (!ledger_.Save(ledger)) {
-        Log::Error("Stand-in store: the payment for '", productId, "' is not taken: its ledger cannot be written");
+        Log::Error("Stand-in store: the payment for '", productId,
+                   "' is not taken: its ledger cannot be written");
         return {};
     }
     transactions_.push_back({id, productId, false});
