@@ -8,6 +8,7 @@
 
 #include "SaveInvariants.h"
 #include "Snapshot.h"
+#include "run/RunRecording.h"
 
 namespace qb::soak {
 namespace {
@@ -43,7 +44,13 @@ StoreContents GoodSave() {
             {"House_Poop_0_X", 0.5f},
             {"House_Poop_0_Y", -1.5f},
             {"Bed_Selected_Skin", std::string("Blue Quilt Bed")},
-            {"Blue Quilt Bed_Bought", 0}};
+            {"Blue Quilt Bed_Bought", 0},
+            {"Ghost", 1},
+            {"LastDate", std::string("2027-01-05")},
+            {"DailyBest", std::string("2027-01-05 52")},
+            {"BestRunGhost", RunRecording{.petId = "Quillby", .poses = {{{0.0f, 1.0f}}, {{0.5f, 1.2f}}}}.Encode()},
+            {"PendingPackCredit", std::string(R"({"balance":620,"product":"coins_500","transaction":"t-2"})")},
+            {"CreditedTransactions", std::string(R"(["t-1"])")}};
 }
 
 struct Case {
@@ -87,6 +94,32 @@ INSTANTIATE_TEST_SUITE_P(
              false},
         Case{"an area that is neither", {{"CurrentArea", std::string("Attic")}}, {}, {}, true},
         Case{"a setting that is neither on nor off", {{"Music", 2}}, {}, {}, true},
+        Case{"the ghost setting neither on nor off", {{"Ghost", -1}}, {}, {}, true},
+        Case{"a last launch that is no date", {{"LastDate", std::string("2027-02-30")}}, {}, {}, true},
+        Case{"a ghost the game cannot read", {{"BestRunGhost", std::string("[[[[")}}, {}, {}, true},
+        Case{"a hostile ghost left alone",
+             {{"BestRunGhost", std::string("[[[[")}},
+             {},
+             {.values = {{"BestRunGhost", std::string("[[[[")}}},
+             false},
+        Case{"today's best without its score", {{"DailyBest", std::string("2027-01-05 ")}}, {}, {}, true},
+        Case{"today's best of no day", {{"DailyBest", std::string("2027-13-05 52")}}, {}, {}, true},
+        Case{"a pending credit without its transaction",
+             {{"PendingPackCredit", std::string(R"({"balance":620,"product":"coins_500"})")}},
+             {},
+             {},
+             true},
+        Case{"a pending credit past the cap",
+             {{"PendingPackCredit", std::string(R"({"balance":100000,"product":"p","transaction":"t"})")}},
+             {},
+             {},
+             true},
+        Case{"a transaction credited twice",
+             {{"CreditedTransactions", std::string(R"(["t-1","t-2","t-1"])")}},
+             {},
+             {},
+             true},
+        Case{"credited transactions that are no list", {{"CreditedTransactions", std::string("{}")}}, {}, {}, true},
         Case{"an owned pet that is not active", {}, {"Quillby_Active"}, {}, true},
         Case{"a pet the script owned, never placed", {{"Bun", 0}}, {}, {.values = {{"Bun", 0}}}, false},
         Case{"a placed pet without its level", {}, {"Quillby_charLevel"}, {}, true},

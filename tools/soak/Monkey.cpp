@@ -81,6 +81,14 @@ Monkey::Monkey(std::uint64_t seed, const SaveCatalogue& catalogue, std::chrono::
       screenshot_(std::move(screenshot)) {
     stringValues_ = {
         std::string(SaveKeys::kHouse), std::string(SaveKeys::kBackyard), "", "House ", "0", "-5"};
+    // Values the game keeps as JSON or in a format of its own, whole, damaged and of wrong types.
+    stringValues_.insert(
+        stringValues_.end(),
+        {R"({"transaction":"t-soak","product":"coins_500","balance":2147483647})",
+         R"({"transaction":5,"product":[],"balance":"620"})", R"({"transaction":"t-soak")",
+         R"(["t-soak","t-soak"])", "[1,2,null]", std::string(5000, '[') + std::string(5000, ']'),
+         "ghost1:", "ghost1:AAAAAAKP_-", "ghost2:AAAA", "2027-01-05 2147483647", "9999-12-31 5",
+         "2027-01-05 -3", "0001-01-01"});
     stringValues_.insert(stringValues_.end(), catalogue.foodTypes.begin(), catalogue.foodTypes.end());
     for (const auto& decoration : catalogue.decorations) {
         stringValues_.insert(stringValues_.end(), decoration.skins.begin(), decoration.skins.end());

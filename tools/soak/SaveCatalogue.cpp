@@ -47,20 +47,9 @@ SaveCatalogue SaveCatalogue::Load(const std::filesystem::path& contentFolder) {
 
 std::vector<std::string> SaveCatalogue::AllKeys() const {
     using namespace SaveKeys;
-    std::vector<std::string> keys;
-    for (std::string_view key :
-         {kCoins, kHighScore, kCurrentArea, kStartingCharacter, kDoneWithAgreement, kLastDate,
-          kDailyAdsCountForCoins, kDailyRewardDone, kBackyardInstructionsDone, kQuillbyCrossPromotionDone,
-          kRateDone, kAlreadyDidIAP, kPlayerSignedOut, kInitialSignInDone, kMusic, kSfx, kVibration, kReduceMotion,
-          kPoopOnHouse, kPoopOnBackyard}) {
-        keys.emplace_back(key);
-    }
+    std::vector<std::string> keys(kGlobalKeys.begin(), kGlobalKeys.end());
     for (const std::string& pet : pets) {
-        for (std::string_view suffix :
-             {std::string_view{}, kActiveSuffix, kIsOnBackyardSuffix, kGivenNameSuffix, kStatusPointsSuffix,
-              kHygienePointsSuffix, kCharExpSuffix, kCharLevelSuffix, kFavFoodTypeSuffix}) {
-            keys.push_back(PetKey(pet, suffix));
-        }
+        for (std::string_view suffix : kPetSuffixes) keys.push_back(PetKey(pet, suffix));
     }
     keys.insert(keys.end(), foods.begin(), foods.end());
     for (const Decoration& decoration : decorations) {

@@ -1,11 +1,17 @@
 #include "SaveInvariants.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <nlohmann/json.hpp>
+#include <set>
 
 #include "home/PoopScript.h"
+#include "platform/Clock.h"
+#include "run/RunRecording.h"
+#include "services/PurchaseCredits.h"
 #include "shell/SaveKeys.h"
 #include "shell/SavedState.h"
 
@@ -13,6 +19,7 @@ namespace qb::soak {
 namespace {
 
 using namespace SaveKeys;
+using nlohmann::json;
 
 // Rules that the tables of the save layout give.
 constexpr float kFullMood = 1.0f;
@@ -21,10 +28,94 @@ constexpr std::int32_t kFirstLevel = 1;
 constexpr std::int32_t kLastLevel = 5;
 constexpr std::int32_t kMostFoodOwned = 99;
 
+/// The JSON in the text, or a discarded value; never deeper than the game's own values nest.
+json ParseShallow(const std::string& text) {
+    constexpr int kDeepest = 8;
+    return json::parse(
+        text, [](int depth, json::parse_event_t, json&) { return depth <= kDeepest; }, false);
+}
+
+bool IsDailyBest(const std::string& text) {
+    const auto space = text.find(' ');
+    if (space == std::string::npos || !CalendarDate::Parse(std::string_view(text).substr(0, space)))
+        return false;
+    std::int32_t score = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data() + space + 1, last, score);
+    return error == std::errc{} && end == last && score > 0;
+}
+
+bool IsPendingCredit(const std::string& text) {
+    const json credit = ParseShallow(text);
+    if (!credit.is_object()) return false;
+    const auto transaction = credit.find("transaction"), product = credit.find("product"),
+               balance = credit.find("balance");
+    return transaction != credit.end() && transaction->is_string() &&
+           !transaction->get<std::string>().empty() && product != credit.end() && product->is_string() &&
+           balance != credit.end() && balance->is_number_integer() && balance->get<std::int64_t>() >= 0 &&
+           balance->get<std::int64_t>() <= kMaxCoins;
+}
+
+/// A JSON list of at most the remembered transactions, each credited once (unless `scripted`: the
+/// entries are then the script's).
+bool IsCreditedList(const std::string& text, bool scripted) {
+    const json list = ParseShallow(text);
+    if (!list.is_array() || list.size() > PurchaseCredits::kRememberedTransactions) return false;
+    if (scripted) return true;
+    std::set<std::string> seen;
+    for (const json& transaction : list) {
+        if (!transaction.is_string() || !seen.insert(transaction.get<std::string>()).second) return false;
+    }
+    return true;
+}
+
 const char* TypeName(const StoredValue& value) {
     static constexpr const char* kNames[] = {"an int", "a float", "a string"};
     return kNames[value.index()];
 }
+
+// What each global key may hold. Every key of SaveKeys::kGlobalKeys needs a rule here: one without is
+// reported as broken, so a key the game gains is never left unjudged.
+enum class Rule {
+    Coins,
+    Area,
+    Setting,
+    Count,
+    PoopCount,  ///< judged with its area's poop positions
+    Date,
+    Flag,
+    Ghost,
+    DailyBest,
+    PendingCredit,
+    CreditedList
+};
+constexpr std::pair<std::string_view, Rule> kGlobalRules[] = {
+    {kCoins, Rule::Coins},
+    {kHighScore, Rule::Count},
+    {kCurrentArea, Rule::Area},
+    {kStartingCharacter, Rule::Flag},
+    {kDoneWithAgreement, Rule::Flag},
+    {kLastDate, Rule::Date},
+    {kDailyAdsCountForCoins, Rule::Count},
+    {kDailyRewardDone, Rule::Flag},
+    {kBackyardInstructionsDone, Rule::Flag},
+    {kQuillbyCrossPromotionDone, Rule::Flag},
+    {kRateDone, Rule::Flag},
+    {kAlreadyDidIAP, Rule::Flag},
+    {kPlayerSignedOut, Rule::Flag},
+    {kInitialSignInDone, Rule::Flag},
+    {kMusic, Rule::Setting},
+    {kSfx, Rule::Setting},
+    {kVibration, Rule::Setting},
+    {kReduceMotion, Rule::Setting},
+    {kGhost, Rule::Setting},
+    {kPoopOnHouse, Rule::PoopCount},
+    {kPoopOnBackyard, Rule::PoopCount},
+    {kBestRunGhost, Rule::Ghost},
+    {kDailyBest, Rule::DailyBest},
+    {kPendingPackCredit, Rule::PendingCredit},
+    {kCreditedTransactions, Rule::CreditedList},
+};
 
 }  // namespace
 
@@ -84,6 +175,72 @@ public:
             Note(key, *v, "above its full value");
     }
 
+    /// The rule of a global key.
+    void Global(std::string_view key) {
+        const auto rule = std::find_if(std::begin(kGlobalRules), std::end(kGlobalRules),
+                                       [&](const auto& entry) { return entry.first == key; });
+        if (rule == std::end(kGlobalRules)) {
+            broken.push_back("no save rule knows the key \"" + std::string(key) + "\"");
+            return;
+        }
+        switch (rule->second) {
+            case Rule::Coins: {
+                // The clamp, except the poop reward, which may pass the cap by one reward per touch.
+                const std::int64_t base =
+                    std::max<std::int64_t>(kMaxCoins, script_.WrittenInt(key).value_or(0));
+                IntWithin(key, 0,
+                          std::min<std::int64_t>(std::numeric_limits<std::int32_t>::max(),
+                                                 base + script_.touches * PoopScript::kCleaningReward),
+                          "outside 0..99999 by more than the poop rewards of the script's touches");
+                break;
+            }
+            case Rule::Area:
+                if (const auto* area = Typed<std::string>(key, "a string");
+                    area && *area != kHouse && *area != kBackyard)
+                    Note(key, *area, "neither \"House\" nor \"Backyard\"");
+                break;
+            case Rule::Setting:
+                IntWithin(key, 0, 1, "neither 0 nor 1");
+                break;
+            case Rule::Count:
+                Count(key);
+                break;
+            case Rule::Date:
+                if (const auto* date = Typed<std::string>(key, "a string");
+                    date && !CalendarDate::Parse(*date))
+                    Note(key, *date, "not a date");
+                break;
+            case Rule::PoopCount:
+            case Rule::Flag:  // present or not: any value means set
+                break;
+            case Rule::Ghost:
+                if (const auto* ghost = Typed<std::string>(key, "a string")) {
+                    std::string error;
+                    if (!RunRecording::Decode(*ghost, error))
+                        Note(key, *ghost, "a recording the game cannot read: " + error);
+                }
+                break;
+            case Rule::DailyBest:
+                if (const auto* best = Typed<std::string>(key, "a string"); best && !IsDailyBest(*best))
+                    Note(key, *best, "not \"YYYY-MM-DD score\" with a score above 0");
+                break;
+            case Rule::PendingCredit:
+                if (const auto* pending = Typed<std::string>(key, "a string");
+                    pending && !IsPendingCredit(*pending))
+                    Note(key, *pending,
+                         "not a credit with its transaction, product and a balance within 0..99999");
+                break;
+            case Rule::CreditedList:
+                // A list the script wrote keeps what it held when the game adds to it.
+                if (const auto* list = Typed<std::string>(key, "a string");
+                    list && !IsCreditedList(*list, script_.Wrote(key)))
+                    Note(key, *list,
+                         "not a list of at most " + std::to_string(PurchaseCredits::kRememberedTransactions) +
+                             " different transactions");
+                break;
+        }
+    }
+
     void Required(std::string_view key, std::string_view why) {
         if (!Has(key)) broken.push_back("\"" + std::string(key) + "\" is missing: " + std::string(why));
     }
@@ -96,24 +253,7 @@ private:
 std::vector<std::string> SaveInvariants::Check(const StoreContents& store, const ScriptWrites& script) const {
     Audit audit(store, script);
 
-    // Coins: the clamp, except the poop reward, which may pass the cap by one reward per touch.
-    const std::int64_t unclampedBase =
-        std::max<std::int64_t>(kMaxCoins, script.WrittenInt(kCoins).value_or(0));
-    audit.IntWithin(kCoins, 0,
-                    std::min<std::int64_t>(std::numeric_limits<std::int32_t>::max(),
-                                           unclampedBase + script.touches * PoopScript::kCleaningReward),
-                    "outside 0..99999 by more than the poop rewards of the script's touches");
-
-    if (const auto* area = audit.Typed<std::string>(kCurrentArea, "a string");
-        area && *area != kHouse && *area != kBackyard) {
-        audit.Note(kCurrentArea, *area, "neither \"House\" nor \"Backyard\"");
-    }
-
-    for (std::string_view setting : {kMusic, kSfx, kVibration, kReduceMotion})
-        audit.IntWithin(setting, 0, 1, "neither 0 nor 1");
-    audit.Count(kHighScore);
-    audit.Count(kDailyAdsCountForCoins);
-    audit.Typed<std::string>(kLastDate, "a string");
+    for (std::string_view key : kGlobalKeys) audit.Global(key);
 
     int livingInBackyard = 0;
     bool backyardScripted = false;
