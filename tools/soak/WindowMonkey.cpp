@@ -19,7 +19,9 @@ using Clock = ChildProcess::Clock;
 
 // Each seed's window runs this many frames unless it is killed first (about 40 s at 30 frames a second).
 constexpr long kWindowFrames = 1200;
-constexpr auto kWindowAppears = std::chrono::seconds(60);
+// A bound, not a wait: on a machine loaded many times over, the sanitizer build's window has taken over a
+// minute to show.
+constexpr auto kWindowAppears = std::chrono::seconds(180);
 constexpr auto kQuitTimeout = std::chrono::seconds(120);
 // Pauses between two inputs, in milliseconds.
 constexpr int kLongestPause = 400;
