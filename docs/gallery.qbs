@@ -60,9 +60,24 @@ wait 0.5
 screenshot docs/gallery/14b-delete-all-question.png
 press deleteDataNoButton
 press settingsMenuCloseButton
+tap-object Bun
+wait 0.5
+press transferToBackyard
 press backyardButton
 wait 1
 screenshot docs/gallery/15-backyard.png
+press backyardInstructionsButton
+press decorateButton
+wait 0.5
+screenshot docs/gallery/15b-backyard-decorate.png
+press editPondButton
+press decoScrollNext
+wait 0.5
+screenshot docs/gallery/15c-backyard-decoration-editor.png
+press decorateBackButton
+press decorateSubmenuCloseButton
+wait 0.5
+screenshot docs/gallery/15d-furnished-backyard.png
 press houseButton
 wait 1
 back
