@@ -103,6 +103,11 @@ wait 20
 screenshot docs/gallery/20-game-over.png
 press gameOverHomeButton
 wait 1
+press screenshotButton
+wait 1
+press keepInAlbumButton
+frames 2
+press screenshotBackButton
 press albumButton
 wait 1
 screenshot docs/gallery/21-album.png

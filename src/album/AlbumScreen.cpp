@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "album/AlbumPhotoViewer.h"
 #include "album/AlbumRecorder.h"
 #include "pets/CharacterData.h"
 #include "pets/CharacterDataManager.h"
@@ -15,6 +16,7 @@
 #include "platform/Input.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Services.h"
+#include "platform/SpriteLibrary.h"
 #include "platform/UiImage.h"
 #include "platform/UiText.h"
 #include "shell/GameStateManager.h"
@@ -162,6 +164,7 @@ void AlbumScreen::Fill() {
                            : food + "  (found " + ShownDay(page.favouriteFoundDay) + ")");
     FillLevels(page);
     FillRuns(page);
+    FillPhotos();
     const bool several = pets_.size() > 1;
     for (Button* arrow : {previousButton, nextButton}) {
         if (arrow) arrow->gameObject().SetActive(several);
@@ -209,6 +212,40 @@ void AlbumScreen::FillRuns(const AlbumPage& page) {
     SetText(runs, line);
     SetText(runGains, Counted(page.coinsEarned, "coin", "coins") + " earned climbing, " +
                           Counted(page.enemiesKnockedOut, "enemy", "enemies") + " knocked out");
+}
+
+void AlbumScreen::Refill() {
+    if (IsOpen()) Fill();
+}
+
+// A photo that cannot be shown shows the placeholder this once and leaves the list.
+void AlbumScreen::FillPhotos() {
+    AlbumPhotos album = AlbumPhotos::Of(services());
+    photos_ = album.List(shownPet_);
+    for (std::size_t n = 0; n < photoSlots.size(); ++n) {
+        const PhotoSlot& slot = photoSlots[n];
+        const bool used = n < photos_.size();
+        if (slot.button) slot.button->gameObject().SetActive(used);
+        if (!used) continue;
+        const AlbumPhotos::Photo& photo = photos_[n];
+        SetText(slot.day, ChipDay(photo.day));
+        SetText(slot.more, n + 1 == photoSlots.size() && photos_.size() > photoSlots.size()
+                               ? "+" + std::to_string(photos_.size() - photoSlots.size())
+                               : std::string());
+        if (!slot.picture) continue;
+        slot.picture->sprite = album.Register(photo, services().sprites, "album/photo/" + std::to_string(n));
+        if (!slot.picture->sprite) {
+            slot.picture->sprite =
+                services().sprites ? services().sprites->Find(kMissingPhotoSprite) : SpriteId{};
+            album.Remove(shownPet_, photo.file);
+        }
+    }
+    if (noPhotos) noPhotos->gameObject().SetActive(photos_.empty());
+}
+
+void AlbumScreen::ViewPhoto(std::size_t index) {
+    if (index < photos_.size() && AlbumPhotoViewer::i)
+        AlbumPhotoViewer::i->Open(shownPet_, photos_[index].file);
 }
 
 void AlbumScreen::Update() {

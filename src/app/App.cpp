@@ -100,6 +100,13 @@ std::unique_ptr<KeyValueStore> App::Journaled(std::unique_ptr<KeyValueStore> sto
     return std::make_unique<JournaledStore>(std::move(store), storeJournal_);
 }
 
+std::filesystem::path App::AlbumFolder() const {
+    // A save in memory keeps its photos in the process's own cache folder, which goes with it.
+    if (options_.save == ":memory:") return cacheFolder_ / "album";
+    const std::filesystem::path save = SavePath();
+    return save.parent_path() / (save.stem().string() + "-album");
+}
+
 void App::OpenCacheFolder() {
     if (options_.save == ":memory:") {
         cacheFolder_ = std::filesystem::temp_directory_path() / ("quillby2-cache-" + std::to_string(::getpid()));
@@ -126,7 +133,7 @@ void App::StartSession() {
     audio_ = std::make_unique<AudioMixer>();
     standins_->NewLaunch();
     Platform platform{store_.get(), clock_.get(), audio_.get(), &sprites_, &clips_, this, standins_.get(),
-                      cacheFolder_};
+                      cacheFolder_, AlbumFolder()};
     // Each launch gets its own stream, reproducible from the one seed.
     const std::uint64_t seed = seed_ + static_cast<std::uint64_t>(launches_++);
     const auto kind = options_.demo ? GameSession::SceneKind::Demo : GameSession::SceneKind::Game;
@@ -203,6 +210,8 @@ PixelImage App::CaptureFrame() {
 }
 
 std::vector<std::uint8_t> App::EncodePng(const PixelImage& picture) { return qb::EncodePng(picture); }
+
+std::optional<PixelImage> App::ReadPng(const std::filesystem::path& file) { return qb::LoadPng(file); }
 
 int App::Run() {
     if (!options_.headless) OpenLogFile();

@@ -77,6 +77,7 @@ public:
     /// The frame last shown in a window; headless, the scene drawn as it stands.
     PixelImage CaptureFrame() override;
     std::vector<std::uint8_t> EncodePng(const PixelImage& picture) override;
+    std::optional<PixelImage> ReadPng(const std::filesystem::path& file) override;
     long framesRun() const { return framesRun_; }
 
 private:
@@ -89,6 +90,8 @@ private:
     bool OpenWindow();
     /// Chooses the cache folder and makes it.
     void OpenCacheFolder();
+    /// "NAME-album" beside the save "NAME.db", where the pet album keeps its photos.
+    std::filesystem::path AlbumFolder() const;
     /// Tells the player, in a window where there is one, why the save cannot be kept.
     void ReportUnusableSave(const std::string& reason);
     /// The window build's diagnostics go to a file beside the save.

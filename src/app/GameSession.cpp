@@ -14,6 +14,7 @@ GameSession::GameSession(const Platform& platform, std::uint64_t seed, SceneKind
     services_.clips = platform.clips;
     services_.screen = platform.screen;
     services_.cacheFolder = platform.cacheFolder;
+    services_.albumFolder = platform.albumFolder;
     services_.physics = &physics_;
     standins_ = platform.standins;
     if (standins_) standins_->LendTo(services_);

@@ -38,6 +38,8 @@ struct Platform {
     StandinServices* standins = nullptr;
     /// The application's temporary cache folder.
     std::filesystem::path cacheFolder;
+    /// The pet album's photo folder.
+    std::filesystem::path albumFolder;
 };
 
 class GameSession {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "platform/PixelImage.h"
@@ -18,6 +19,9 @@ public:
     virtual PixelImage CaptureFrame() = 0;
     /// The picture as the bytes of an RGB PNG file; empty (logged) when it cannot be encoded.
     virtual std::vector<std::uint8_t> EncodePng(const PixelImage& picture) = 0;
+    /// A picture read back from a PNG file; nothing (logged) when it is missing or unreadable, and
+    /// nothing where the platform reads no pictures back.
+    virtual std::optional<PixelImage> ReadPng(const std::filesystem::path&) { return std::nullopt; }
 };
 
 }  // namespace qb

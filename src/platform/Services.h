@@ -46,6 +46,8 @@ struct Services {
     Haptics* haptics = nullptr;               ///< the vibration motor; none where there is none
     /// The application's temporary cache folder (the system may empty it); empty where there is none.
     std::filesystem::path cacheFolder;
+    /// Where the pet album keeps its photos, beside the save; empty where there is none.
+    std::filesystem::path albumFolder;
     bool quitRequested = false;        ///< set by the game to quit; the loop ends after the frame
 };
 

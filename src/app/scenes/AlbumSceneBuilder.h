@@ -13,8 +13,10 @@ class AlbumSceneBuilder {
 public:
     /// Build it after the pets and the pet panel.
     static void Build(Scene& scene, GameStateManager& flow);
-    /// Adds `album` to the driver's state, the page of every owned pet by pet identifier, and
-    /// `albumShown`, the pet whose page the screen shows (null while it is closed).
+    /// Adds to the driver's state `album`, the page of every owned pet by pet identifier with its
+    /// `photos`; `albumShown`, the pet whose page the screen shows; `albumPhotoShown`, the photo the
+    /// viewer shows; `albumNotice`, the line screenshot mode shows after keeping a photo (each null
+    /// while it is not shown); `albumFiles`, what the album folder holds.
     static void DescribeState(nlohmann::json& state);
 };
 
