@@ -27,30 +27,32 @@ SaveCatalogue Catalogue() {
 
 // A save the game could have left: a pet at home, coins, food, a poop, a chosen skin.
 StoreContents GoodSave() {
-    return {{"Coins", 120},
-            {"CurrentArea", std::string("House")},
-            {"Music", 0},
-            {"Quillby", 0},
-            {"Quillby_Active", 0},
-            {"Quillby_GivenName", std::string("Sir Quill")},
-            {"Quillby_StatusPoints", 0.8f},
-            {"Quillby_HygienePoints", 15.0f},
-            {"Quillby_charExp", 60},
-            {"Quillby_charLevel", 2},
-            {"Quillby_FavFoodType", std::string("Fruit")},
-            {"Apple", 4},
-            {"achievement_jump_master", 3},
-            {"PoopOnHouse", 1},
-            {"House_Poop_0_X", 0.5f},
-            {"House_Poop_0_Y", -1.5f},
-            {"Bed_Selected_Skin", std::string("Blue Quilt Bed")},
-            {"Blue Quilt Bed_Bought", 0},
-            {"Ghost", 1},
-            {"LastDate", std::string("2027-01-05")},
-            {"DailyBest", std::string("2027-01-05 52")},
-            {"BestRunGhost", RunRecording{.petId = "Quillby", .poses = {{{0.0f, 1.0f}}, {{0.5f, 1.2f}}}}.Encode()},
-            {"PendingPackCredit", std::string(R"({"balance":620,"product":"coins_500","transaction":"t-2"})")},
-            {"CreditedTransactions", std::string(R"(["t-1"])")}};
+    return {
+        {"Coins", 120},
+        {"CurrentArea", std::string("House")},
+        {"Music", 0},
+        {"Quillby", 0},
+        {"Quillby_Active", 0},
+        {"Quillby_GivenName", std::string("Sir Quill")},
+        {"Quillby_StatusPoints", 0.8f},
+        {"Quillby_HygienePoints", 15.0f},
+        {"Quillby_charExp", 60},
+        {"Quillby_charLevel", 2},
+        {"Quillby_FavFoodType", std::string("Fruit")},
+        {"Apple", 4},
+        {"achievement_jump_master", 3},
+        {"PoopOnHouse", 1},
+        {"House_Poop_0_X", 0.5f},
+        {"House_Poop_0_Y", -1.5f},
+        {"Bed_Selected_Skin", std::string("Blue Quilt Bed")},
+        {"Blue Quilt Bed_Bought", 0},
+        {"Ghost", 1},
+        {"LastDate", std::string("2027-01-05")},
+        {"DailyBest", std::string("2027-01-05 52")},
+        {"BestRunGhost",
+         RunRecording{.petId = "Quillby", .poses = {{{0.0f, 1.0f}}, {{0.5f, 1.2f}}}}.Encode()},
+        {"PendingPackCredit", std::string(R"({"balance":620,"product":"coins_500","transaction":"t-2"})")},
+        {"CreditedTransactions", std::string(R"(["t-1"])")}};
 }
 
 struct Case {
@@ -119,7 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              {},
              true},
-        Case{"credited transactions that are no list", {{"CreditedTransactions", std::string("{}")}}, {}, {}, true},
+        Case{"credited transactions that are no list",
+             {{"CreditedTransactions", std::string("{}")}},
+             {},
+             {},
+             true},
         Case{"an owned pet that is not active", {}, {"Quillby_Active"}, {}, true},
         Case{"a pet the script owned, never placed", {{"Bun", 0}}, {}, {.values = {{"Bun", 0}}}, false},
         Case{"a placed pet without its level", {}, {"Quillby_charLevel"}, {}, true},
@@ -168,6 +174,25 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              {},
              true}));
+
+TEST(PaidPacksTest, EachPaidPackIsOwedOrCreditedOnce) {
+    const SaveInvariants rules(Catalogue());
+    const nlohmann::json ledger = nlohmann::json::parse(R"({"salt": "5eed", "nextTransaction": 4,
+        "unfinished": [{"transactionId": "GPA.5eed-3", "productId": "500"}]})");
+    const auto credited = [](const char* list) {
+        StoreContents store = GoodSave();
+        store["CreditedTransactions"] = std::string(list);
+        return store;
+    };
+    EXPECT_TRUE(rules.CheckPaidPacks(credited(R"(["GPA.5eed-1","GPA.5eed-2"])"), ledger, {}).empty());
+    const auto lost = rules.CheckPaidPacks(credited(R"(["GPA.5eed-1"])"), ledger, {});
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_NE(lost[0].find("GPA.5eed-2"), std::string::npos) << lost[0];
+    // A list the script wrote, and a ledger that no longer reads, say nothing of what was paid.
+    const ScriptWrites wroteList{.values = {{"CreditedTransactions", std::string("[]")}}};
+    EXPECT_TRUE(rules.CheckPaidPacks(credited("[]"), ledger, wroteList).empty());
+    EXPECT_TRUE(rules.CheckPaidPacks(credited("[]"), nlohmann::json(), {}).empty());
+}
 
 TEST(SnapshotTest, AStoreReadFromTheFileComparesAlikeWithTheDriversView) {
     const nlohmann::json answer = nlohmann::json::parse(

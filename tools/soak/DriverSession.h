@@ -43,11 +43,16 @@ public:
     std::optional<std::string> Finish();
     ChildExit Kill() { return child_->Kill(); }
 
+    /// A comment line in the script, for what happened around the game between two commands.
+    void Note(const std::string& comment) {
+        sent_.push_back("# " + comment);
+        ++notes_;
+    }
     /// The launch line and every command sent, one per line: a script that replays this session.
     std::string Script() const;
     const GameLaunch& launch() const { return launch_; }
     long frames() const { return frames_; }
-    long commands() const { return static_cast<long>(sent_.size()); }
+    long commands() const { return static_cast<long>(sent_.size()) - notes_; }
 
 private:
     DriverSession() = default;
@@ -55,6 +60,7 @@ private:
     GameLaunch launch_;
     std::unique_ptr<ChildProcess> child_;
     std::vector<std::string> sent_;
+    long notes_ = 0;
     long frames_ = 0;
 };
 

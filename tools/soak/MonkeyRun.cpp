@@ -2,20 +2,38 @@
 
 #include <chrono>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
 #include <span>
 
 #include "DriverSession.h"
+#include "FileAttack.h"
 #include "Monkey.h"
 #include "StoreFile.h"
+#include "platform/standin/StandinServices.h"
 
 namespace qb::soak {
 namespace {
+
+// One relaunch in this many is preceded by damage to a file beside the save.
+constexpr int kStrikeOdds = 2;
+constexpr std::uint64_t kAttackSeed = 0xA77AC4ull;
 
 // After its commands a seed relaunches, so the last session's start-up and quitting are judged too.
 const char* const kEnding[] = {"relaunch", "frames 2"};
 
 std::string Name(std::uint64_t seed, const char* extension) {
     return "monkey-" + std::to_string(seed) + extension;
+}
+
+/// The stand-in store's ledger beside the save, when it is a file that reads as a JSON object.
+nlohmann::json ReadLedger(const std::filesystem::path& save) {
+    const std::filesystem::path ledger = StandinServices::FileBeside(save, "purchases");
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(ledger, ignored))) return {};
+    std::ifstream in(ledger);
+    nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    return document.is_object() ? document : nlohmann::json();
 }
 
 std::chrono::sys_days Today() {
@@ -57,9 +75,17 @@ SoakTally RunMonkeySeed(const MonkeyRunDef& def, const SaveCatalogue& catalogue,
         return tally;
     }
     Monkey monkey(def.seed, catalogue, Today(), (def.work / Name(def.seed, ".png")).string());
+    FileAttack attack(save);
+    std::mt19937_64 attackRandom(def.seed ^ kAttackSeed);
+    // Before a relaunch, now and then, a file beside the save is damaged.
+    const auto mayStrike = [&] {
+        if (std::uniform_int_distribution<int>(1, kStrikeOdds)(attackRandom) == 1)
+            session->Note("attack: " + attack.Strike(attackRandom));
+    };
     bool ran = true;
     for (long i = 0; i < def.commands && ran; ++i) {
         const std::string command = monkey.Next();
+        if (command == "relaunch") mayStrike();
         std::string problem;
         const auto answer = session->Run(command, problem);
         if (!answer) {
@@ -70,6 +96,7 @@ SoakTally RunMonkeySeed(const MonkeyRunDef& def, const SaveCatalogue& catalogue,
         monkey.Observe(command, *answer);
     }
     if (ran) {
+        mayStrike();
         if (auto problem = Play(*session, kEnding)) fail(*problem, &tally.crashes);
     } else {
         session->Kill();
@@ -84,13 +111,18 @@ SoakTally RunMonkeySeed(const MonkeyRunDef& def, const SaveCatalogue& catalogue,
         if (const auto store = ReadStoreFile(save, problem)) {
             for (std::string& broken : rules.Check(*store, monkey.writes()))
                 fail("save rule: " + broken, &tally.brokenInvariants);
+            for (std::string& broken : rules.CheckPaidPacks(*store, ReadLedger(save), monkey.writes()))
+                fail("save rule: " + broken, &tally.brokenInvariants);
         } else {
             fail(problem, &tally.brokenInvariants);
         }
-        // The game still starts on the save the seed left.
+        // The game still starts on the save the seed left, and on a file beside it damaged once more.
+        const std::string strike = attack.Strike(attackRandom);
         if (auto problem = LaunchOnce({def.game, save, def.seed, errors}, tally)) {
-            fail("a fresh launch on the save: " + *problem, &tally.crashes);
+            fail("a fresh launch on the save after " + strike + ": " + *problem, &tally.crashes);
         }
+        if (const std::string changed = attack.LinkTargetsChanged(); !changed.empty())
+            fail(changed, &tally.brokenInvariants);
     }
     if (auto report = SanitizerReport(errors))
         fail("sanitizer report in " + errors.string() + ":\n" + *report, &tally.sanitizerReports);

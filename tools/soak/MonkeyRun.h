@@ -1,5 +1,6 @@
-// One monkey seed from start to end: a fresh save, the monkey's commands, a relaunch, the save rules
-// read back from the file as a fresh launch would, and one more launch to show the game still starts.
+// One monkey seed from start to end: a fresh save, the monkey's commands with a file beside the save
+// damaged before some relaunches, a relaunch, the save rules read back from the file as a fresh launch
+// would, and one more launch on a file damaged once more to show the game still starts.
 #pragma once
 
 #include <cstdint>

@@ -335,4 +335,37 @@ std::vector<std::string> SaveInvariants::Check(const StoreContents& store, const
     return audit.broken;
 }
 
+std::vector<std::string> SaveInvariants::CheckPaidPacks(const StoreContents& store, const json& ledger,
+                                                        const ScriptWrites& script) const {
+    // The ledger names its purchases "GPA.<salt>-<number>", numbered from 1 up to its counter. The
+    // store remembers the last credited ones: only the latest numbers are sure to be among them.
+    constexpr std::int64_t kJudged = PurchaseCredits::kRememberedTransactions / 2;
+    if (script.Wrote(kCreditedTransactions) || !ledger.is_object()) return {};
+    const auto salt = ledger.find("salt"), next = ledger.find("nextTransaction");
+    if (salt == ledger.end() || !salt->is_string() || next == ledger.end() || !next->is_number_integer())
+        return {};
+    std::set<std::string> settled;
+    if (const auto owed = ledger.find("unfinished"); owed != ledger.end() && owed->is_array()) {
+        for (const json& entry : *owed) {
+            if (entry.is_object() && entry.value("transactionId", json()).is_string())
+                settled.insert(entry["transactionId"].get<std::string>());
+        }
+    }
+    if (const auto credited = store.find(kCreditedTransactions); credited != store.end()) {
+        const auto* text = std::get_if<std::string>(&credited->second);
+        const json list = text ? ParseShallow(*text) : json();
+        for (const json& id : list.is_array() ? list : json::array()) {
+            if (id.is_string()) settled.insert(id.get<std::string>());
+        }
+    }
+    std::vector<std::string> lost;
+    const std::int64_t last = next->get<std::int64_t>() - 1;
+    for (std::int64_t number = std::max<std::int64_t>(1, last - kJudged + 1); number <= last; ++number) {
+        const std::string id = "GPA." + salt->get<std::string>() + "-" + std::to_string(number);
+        if (!settled.contains(id))
+            lost.push_back("the paid pack " + id + " is neither owed by the store nor credited");
+    }
+    return lost;
+}
+
 }  // namespace qb::soak

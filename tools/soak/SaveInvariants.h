@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ public:
 
     /// One line for each rule the store breaks; empty when it keeps them all.
     std::vector<std::string> Check(const StoreContents& store, const ScriptWrites& script) const;
+    /// No paid coin pack is lost or credited twice: each the stand-in store's ledger (its JSON
+    /// document, null when unreadable) paid for lately is still owed there or credited in the store.
+    std::vector<std::string> CheckPaidPacks(const StoreContents& store, const nlohmann::json& ledger,
+                                            const ScriptWrites& script) const;
 
 private:
     class Audit;
