@@ -18,6 +18,9 @@ screenshot docs/gallery/04-home.png
 tap-object Quillby
 wait 1
 screenshot docs/gallery/05-pet-panel.png
+click-control groomCharButton
+frames 10
+screenshot docs/gallery/05c-refusal-note.png
 press characterInfoCloseButton
 press shopButton
 wait 0.5

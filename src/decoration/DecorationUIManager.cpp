@@ -123,7 +123,7 @@ void DecorationUIManager::UpdateDecoUI() {
     }
     const bool affordable = CoinBalance(store) >= curDecoPrice;
     Log::Info(affordable ? "u can buy this" : "No money to buy eh?");
-    SetUsable(buyButton, affordable);
+    if (buyButton) buyButton->SetInteractable(affordable, MoreCoinsNote(store, curDecoPrice));
     Show(buyButton, true);
     Show(currentDecorationPrice, true);
 }

@@ -17,6 +17,8 @@
 namespace qb {
 namespace {
 
+constexpr std::string_view kFullNote = "You have all you can hold";
+
 std::string CountText(std::int32_t count) {
     return "x" + std::to_string(count);
 }
@@ -50,7 +52,9 @@ void FoodShopManager::UpdateFoodShopUI() {
     for (const Food& row : food) {
         if (!row.fooddata) continue;
         const std::int32_t owned = FoodDataManager::StoredCount(store, row.fooddata->name).value_or(0);
-        ShowUsable(row, coins >= row.fooddata->price && owned < kMaxOwned);
+        const bool full = owned >= kMaxOwned;
+        ShowUsable(row, coins >= row.fooddata->price && !full,
+                   full ? std::string(kFullNote) : MoreCoinsNote(store, row.fooddata->price));
         if (row.priceText) row.priceText->text = std::to_string(row.fooddata->price);
         if (row.inventoryText) row.inventoryText->text = CountText(owned);
     }
@@ -82,9 +86,9 @@ void FoodShopManager::BuyFood(const Button* button) {
     }
 }
 
-void FoodShopManager::ShowUsable(const Food& row, bool usable) {
+void FoodShopManager::ShowUsable(const Food& row, bool usable, std::string whyNot) {
     if (!row.buyButton) return;
-    row.buyButton->SetInteractable(usable);
+    row.buyButton->SetInteractable(usable, std::move(whyNot));
     if (UiImage* icon = FirstImageBelow(row.buyButton->gameObject())) {
         icon->color = Color::White().WithAlpha(usable ? 1.0f : kUnusableIconAlpha);
     }

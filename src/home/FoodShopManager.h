@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -64,7 +65,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static void ShowUsable(const Food& row, bool usable);
+    static void ShowUsable(const Food& row, bool usable, std::string whyNot);
 };
 
 }  // namespace qb

@@ -117,7 +117,8 @@ void CharacterDataManager::UpdatePetShopUI() {
 
 void CharacterDataManager::OpenConfirmation(SpriteId picture, std::int32_t price, std::string_view question) {
     if (charShopConfirmation) charShopConfirmation->SetShown(true);
-    if (confirmBuy) confirmBuy->SetInteractable(CoinBalance(*services().store) >= price);
+    const KeyValueStore& store = *services().store;
+    if (confirmBuy) confirmBuy->SetInteractable(CoinBalance(store) >= price, MoreCoinsNote(store, price));
     if (charPreview) charPreview->sprite = picture;
     if (charPriceText) charPriceText->text = std::to_string(price);
     if (confirmationText) confirmationText->text = std::string(question);

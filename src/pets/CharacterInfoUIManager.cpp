@@ -30,6 +30,8 @@
 namespace qb {
 namespace {
 
+constexpr std::string_view kAlreadyCleanNote = "Already clean";
+
 bool Shown(const Canvas* canvas) {
     return canvas && canvas->shown();
 }
@@ -196,7 +198,9 @@ void CharacterInfoUIManager::UpdateGroomButton(const CharacterScript& cs) {
     if (!groomCharButton) return;
     const KeyValueStore& store = *services().store;
     const float hygiene = store.GetFloat(SaveKeys::PetKey(cs.petId(), SaveKeys::kHygienePointsSuffix));
-    groomCharButton->SetInteractable(hygiene != cs.hygienePoints && CoinBalance(store) >= groomingCost);
+    const bool clean = hygiene == cs.hygienePoints;
+    groomCharButton->SetInteractable(!clean && CoinBalance(store) >= groomingCost,
+                                     clean ? std::string(kAlreadyCleanNote) : MoreCoinsNote(store, groomingCost));
 }
 
 void CharacterInfoUIManager::GroomSelectedCharacter() {

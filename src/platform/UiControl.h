@@ -16,7 +16,13 @@ public:
     static constexpr float kUnusableLabelAlpha = 0.7f;
 
     bool interactable() const { return interactable_; }
-    void SetInteractable(bool interactable) { interactable_ = interactable; }
+    /// `whyNot`: what a tap on the control says while it cannot be used ("130 more coins"); empty
+    /// says nothing.
+    void SetInteractable(bool interactable, std::string whyNot = {}) {
+        interactable_ = interactable;
+        whyNot_ = interactable ? std::string() : std::move(whyNot);
+    }
+    const std::string& whyNotInteractable() const { return whyNot_; }
     /// Enabled, on an active object, on a shown canvas.
     bool IsShown() const;
     /// Shown and interactable: taps and the script driver may use it.
@@ -28,6 +34,7 @@ public:
 
 private:
     bool interactable_ = true;
+    std::string whyNot_;
 };
 
 }  // namespace qb

@@ -268,7 +268,8 @@ std::vector<ControlInfo> UiSystem::ShownControls() const {
     WalkShown([&](GameObject& object, const UiPlacement& placement, float) {
         if (const UiControl* control = object.GetComponent<UiControl>();
             IsLive(control) && OnScreen(placement.Screen())) {
-            controls.push_back({object.name(), control->LabelText(), control->kind(), control->IsUsable()});
+            controls.push_back({object.name(), control->LabelText(), control->kind(), control->IsUsable(),
+                                control->whyNotInteractable()});
         }
     });
     return controls;
@@ -283,7 +284,11 @@ bool UiSystem::HandlePress() {
     if (InputField* focused = FocusedField(); focused && focused != control) focused->EndEdit();
     if (!landedOnInterface) return false;
     if (control) input.MarkPressTakenByControl();
-    if (!control || !control->IsUsable()) return true;
+    if (!control || !control->IsUsable()) {
+        if (control && control->IsShown() && !control->whyNotInteractable().empty() && refusalNote_)
+            refusalNote_(*control);
+        return true;
+    }
     if (control->kind() == ControlKind::Button) {
         if (!static_cast<Button*>(control)->IsSettled()) return true;
         held_ = HeldButton{control->gameObject().id(), input.Touches().front().fingerId};

@@ -2,6 +2,7 @@
 // controls, answers whether a point is over the interface, and finds controls by name.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@ struct ControlInfo {
     std::string label;  ///< a button's label text, a field's content
     ControlKind kind = ControlKind::Button;
     bool usable = false;
+    std::string whyNot;  ///< what a tap says while it is not usable
     bool operator==(const ControlInfo&) const = default;
 };
 
@@ -51,6 +53,8 @@ public:
     /// when the UiSystem goes before its scene.
     void Attach(Scene& scene);
     void Detach();
+    /// Called with the control when a press lands on it while it cannot be used and it says why.
+    void SetRefusalNote(std::function<void(const UiControl&)> note) { refusalNote_ = std::move(note); }
     /// Sprite sizes, for images that keep their aspect; without them such images fill their rect.
     void SetSpriteLibrary(const SpriteLibrary* sprites) { sprites_ = sprites; }
 
@@ -100,6 +104,7 @@ private:
 
     Scene* scene_ = nullptr;
     const SpriteLibrary* sprites_ = nullptr;
+    std::function<void(const UiControl&)> refusalNote_;
     std::optional<HeldButton> held_;
     ObjectId focusedField_;
 };

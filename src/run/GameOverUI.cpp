@@ -46,7 +46,7 @@ void GameOverUI::Update() {
     if (UiImage* image = reviveByCoinsButton->targetImage()) image->color = affordable ? kFull : kDimmedImage;
     if (label) label->color = affordable ? kFull : kDimmedLabel;
     if (coinIcon) coinIcon->color = affordable ? kFull : kDimmedLabel;
-    reviveByCoinsButton->SetInteractable(affordable);
+    reviveByCoinsButton->SetInteractable(affordable, MoreCoinsNote(*services().store, reviveByCoinsAmount));
 }
 
 void GameOverUI::ReviveByCoins() {

@@ -19,6 +19,9 @@
 namespace qb {
 namespace {
 
+constexpr const char* kBackTomorrowNote = "Back tomorrow";
+constexpr const char* kNoVideoNote = "No video right now";
+
 bool IsActive(const GameObject* object) {
     return object && object->activeInHierarchy();
 }
@@ -56,9 +59,9 @@ void AdsController::Update() {
     if (AdButton1) {
         const bool videosLeft =
             services().store->GetInt(SaveKeys::kDailyAdsCountForCoins) < kCoinVideosPerDay;
-        AdButton1->SetInteractable(videosLeft && ready);
+        AdButton1->SetInteractable(videosLeft && ready, videosLeft ? kNoVideoNote : kBackTomorrowNote);
     }
-    if (AdButton2) AdButton2->SetInteractable(ready);
+    if (AdButton2) AdButton2->SetInteractable(ready, kNoVideoNote);
 }
 
 bool AdsController::VideoMayStartNow() const {

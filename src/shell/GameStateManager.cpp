@@ -36,6 +36,7 @@ constexpr std::string_view kPetShopTab = "PetShop";
 constexpr std::string_view kFoodShopTab = "FoodShop";
 constexpr std::string_view kCoinShopTab = "CoinShop";
 constexpr Vec2 kHomeCameraPosition{0.0f, 0.0f};
+constexpr const char* kNoPetToFeedNote = "No pet here to feed";
 
 void Show(Canvas* canvas, bool shown) {
     if (canvas) canvas->SetShown(shown);
@@ -177,7 +178,7 @@ void GameStateManager::UpdateFeedingButton() {
     const std::string area = services().store->GetString(SaveKeys::kCurrentArea);
     if (area != SaveKeys::kHouse && area != SaveKeys::kBackyard) return;
     const int pets = links.petCountIn ? links.petCountIn(area) : 0;
-    SetUsable(feedButton, pets > 0);
+    if (feedButton) feedButton->SetInteractable(pets > 0, kNoPetToFeedNote);
 }
 
 void GameStateManager::DisableOpenMenus() {

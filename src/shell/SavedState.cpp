@@ -40,6 +40,11 @@ std::int32_t AddCoins(KeyValueStore& store, std::int32_t delta) {
     return WriteCoins(store, delta, 0, kMaxCoins);
 }
 
+std::string MoreCoinsNote(const KeyValueStore& store, std::int32_t price) {
+    const std::int64_t missing = std::int64_t{price} - CoinBalance(store);
+    return std::to_string(missing) + (missing == 1 ? " more coin" : " more coins");
+}
+
 // The two unclamped additions still stop at the int range: wrapping around would turn a large
 // balance negative.
 std::int32_t AddPoopCleaningReward(KeyValueStore& store, std::int32_t reward) {

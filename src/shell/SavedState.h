@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace qb {
@@ -22,6 +23,8 @@ std::int32_t CoinBalance(const KeyValueStore& store);
 /// Every earning and spending of coins: the balance becomes clamp(balance + delta, 0, kMaxCoins).
 /// Returns the new balance.
 std::int32_t AddCoins(KeyValueStore& store, std::int32_t delta);
+/// What a control that costs `price` says while the balance falls short: "130 more coins".
+std::string MoreCoinsNote(const KeyValueStore& store, std::int32_t price);
 /// The reward for cleaning a poop, added without the upper clamp: it may pass kMaxCoins (never the
 /// int range, and never below 0).
 std::int32_t AddPoopCleaningReward(KeyValueStore& store, std::int32_t reward);

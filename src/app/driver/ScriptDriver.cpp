@@ -331,6 +331,7 @@ std::string ScriptDriver::Controls(const Args&, json& result) {
                         {"label", info.label},
                         {"kind", info.kind == ControlKind::Button ? "button" : "field"},
                         {"usable", info.usable}});
+        if (!info.whyNot.empty()) list.back()["whyNot"] = info.whyNot;
     }
     result = {{"controls", list}};
     return {};

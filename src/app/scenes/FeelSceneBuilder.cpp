@@ -25,6 +25,7 @@
 #include "run/RunnerFeedback.h"
 #include "shell/GameStateManager.h"
 #include "shell/PetPointer.h"
+#include "shell/RefusalNote.h"
 #include "wallet/CoinCounter.h"
 
 namespace qb {
@@ -34,6 +35,11 @@ using Face = UiKit::Face;
 
 // Above the home and run screens, below every menu.
 constexpr int kPopupOrder = 15;
+constexpr std::string_view kNoteSprite = "ui/button/cream";
+// Why a control cannot be used: a pill over every screen of the game, by the control.
+constexpr int kRefusalNoteOrder = 85;
+constexpr Place kRefusalNotePlace = Place::At({0.5f, 1.0f}, {0.0f, -470.0f}, {640.0f, 120.0f});
+constexpr TextStyle kRefusalNoteStyle{50.0f, Palette::kInk, true};
 constexpr float kDangerEdgeHeight = 460.0f;
 constexpr Vec2 kGameOverButton{400.0f, 150.0f};
 constexpr float kGameOverButtonLift = 60.0f;
@@ -74,6 +80,18 @@ public:
             counter->flyingCoinSprite = sprites->Find(UiKit::kCoinSprite);
             counter->flightTarget = scene_.Find("coinIcon", true);
         }
+    }
+
+    void RefusalNotes() {
+        Canvas& canvas = kit_.AddCanvas("refusalNote", nullptr, kRefusalNoteOrder, false);
+        RefusalNote& note = canvas.gameObject().AddComponent<RefusalNote>();
+        note.canvas = &canvas;
+        GameObject& pill = kit_.Box("refusalNotePill", canvas.gameObject(), kRefusalNotePlace);
+        note.pill = &pill;
+        kit_.Backdrop("refusalNoteBack", pill, kNoteSprite).raycastTarget = false;
+        note.text = &kit_.Text("refusalNoteText", pill, Place::Centered({0.0f, -6.0f}, {600.0f, 100.0f}), "",
+                               kRefusalNoteStyle);
+        note.text->raycastTarget = false;
     }
 
     void PlayAgain() {
@@ -200,6 +218,7 @@ void FeelSceneBuilder::Build(Scene& scene, GameStateManager& flow) {
     if (SpriteLibrary* sprites = scene.services().sprites) FeelArt::RegisterAll(*sprites);
     Builder builder(scene, flow);
     builder.Popups();
+    builder.RefusalNotes();
     builder.PlayAgain();
     builder.RunnerMoves();
     builder.DangerGlow();

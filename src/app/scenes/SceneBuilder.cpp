@@ -19,9 +19,11 @@
 #include "platform/AudioMixer.h"
 #include "platform/Camera.h"
 #include "platform/KeyValueStore.h"
+#include "platform/UiRect.h"
 #include "platform/UiText.h"
 #include "services/AchievementsManager.h"
 #include "shell/GameStateManager.h"
+#include "shell/RefusalNote.h"
 #include "shell/SaveKeyClaims.h"
 #include "shell/SaveKeys.h"
 #include "wallet/CoinCounter.h"
@@ -77,6 +79,10 @@ void SceneBuilder::BuildGame(GameSession& session) {
     AlbumSceneBuilder::Build(scene, flow);
     if (StandinServices* standins = session.standins()) StandinScreensBuilder::Build(scene, *standins);
     FeelSceneBuilder::Build(scene, flow);
+    session.ui().SetRefusalNote([&scene](const UiControl& control) {
+        if (RefusalNote* note = scene.FindComponent<RefusalNote>(true))
+            note->Show(control.whyNotInteractable(), UiRect::PlacementOf(control.gameObject()).Screen());
+    });
 
     session.describeState = [&scene, id = flow.gameObject().id()](nlohmann::json& state) {
         const GameObject* owner = scene.Resolve(id);
