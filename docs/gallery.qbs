@@ -18,6 +18,12 @@ screenshot docs/gallery/04-home.png
 tap-object Quillby
 wait 1
 screenshot docs/gallery/05-pet-panel.png
+press nameInput
+enter nameInput Sir Quillington the Third
+press nameInput
+wait 0.2
+screenshot docs/gallery/05b-naming.png
+enter nameInput Quillby
 click-control groomCharButton
 frames 10
 screenshot docs/gallery/05c-refusal-note.png
@@ -87,6 +93,19 @@ back
 wait 0.5
 screenshot docs/gallery/16-leaving.png
 press exitStayButton
+press screenshotButton
+press takeScreenShotButton
+wait 0.5
+screenshot docs/gallery/16b-photo-explained.png
+press readWritePermissionYes
+wait 0.5
+screenshot docs/gallery/16c-photo-permission.png
+press standinPermissionAllow
+wait 0.5
+screenshot docs/gallery/16d-photo-shared.png
+press standinShareDone
+press screenshotBackButton
+wait 0.5
 tap-object Quillby
 press startJumping
 frames 20

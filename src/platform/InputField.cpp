@@ -66,6 +66,7 @@ void InputField::FinishEditing() {
 void InputField::Append(std::string_view typed) {
     std::size_t count = CountCharacters(text);
     std::size_t pos = 0;
+    bool refused = false;
     while (pos < typed.size()) {
         const std::size_t length = CharacterLength(typed[pos]);
         const bool complete = length > 0 && pos + length <= typed.size() &&
@@ -75,13 +76,29 @@ void InputField::Append(std::string_view typed) {
             ++pos;
             continue;
         }
-        if (characterLimit > 0 && count >= static_cast<std::size_t>(characterLimit)) return;
-        if (length > 1 || !IsControlCharacter(typed[pos])) {
+        const bool printable = length > 1 || !IsControlCharacter(typed[pos]);
+        if (printable && characterLimit > 0 && count >= static_cast<std::size_t>(characterLimit)) {
+            refused = true;
+            break;
+        }
+        if (printable) {
             text.append(typed.substr(pos, length));
             ++count;
         }
         pos += length;
     }
+    if (!refused) return;
+    const auto handlers = onLettersRefused;  // a handler may change the list
+    for (const auto& handler : handlers) handler();
+}
+
+std::string InputField::CountText() const {
+    if (!focused_ || characterLimit <= 0) return {};
+    return std::to_string(CountCharacters(text)) + "/" + std::to_string(characterLimit);
+}
+
+std::string InputField::LimitNote() const {
+    return std::to_string(characterLimit) + " letters at most";
 }
 
 void InputField::ApplyTyping(const Input& input) {

@@ -35,6 +35,8 @@ public:
     float padding = 16.0f;
     /// Called with the text each time editing ends.
     std::vector<std::function<void(const std::string&)>> onEndEdit;
+    /// Called when typed letters are refused for the limit (once for what arrived together).
+    std::vector<std::function<void()>> onLettersRefused;
 
     bool focused() const { return focused_; }
     /// Starts editing and asks the platform for text input.
@@ -49,6 +51,11 @@ public:
     /// For the script driver: sets the text (cut to the limit) and ends editing as if typed and
     /// confirmed. Refused (returns false) when the field is not usable.
     bool SetTextFromScript(std::string_view typed);
+
+    /// While focused with a limit, how much of it the text holds ("12/16"); else empty.
+    std::string CountText() const;
+    /// What the field says when letters are refused: "16 letters at most".
+    std::string LimitNote() const;
 
     /// What the field draws: the literal text and the caret while focused (the caret keeps its
     /// place while it blinks off, so the text does not move), else the text or the placeholder.

@@ -49,6 +49,9 @@ bool IsDimmedLabel(const UiText& text) {
     return false;
 }
 
+/// The size of a field's count of its limit against its text's.
+constexpr float kFieldCountScale = 0.7f;
+
 bool OnScreen(const ScreenRect& rect) {
     const Vec2 end = rect.max();
     return end.x > 0.0f && end.y > 0.0f && rect.position.x < Input::kReferenceSize.x &&
@@ -227,6 +230,12 @@ void UiSystem::FillDrawList(DrawList& list) const {
                 TextDraw draw = FieldDraw(*field, placement);
                 draw.alpha *= alpha;
                 list.Add(draw);
+                if (std::string count = field->CountText(); !count.empty()) {
+                    draw.runs = {{std::move(count), field->placeholderColor}};
+                    draw.horizontal = TextAlign::End;
+                    draw.fontSize *= kFieldCountScale;
+                    list.Add(draw);
+                }
             }
         },
         pressed, true);

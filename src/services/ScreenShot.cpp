@@ -59,7 +59,21 @@ void ScreenShot::TakeScreenshot() {
 
 void ScreenShot::ShowPermission() {
     if (readWritePermissionCanvas) readWritePermissionCanvas->SetShown(false);
-    if (RuntimePermissions* permissions = services().permissions) permissions->Request(kPermission);
+    RuntimePermissions* permissions = services().permissions;
+    if (!permissions) return;
+    captureAwaited_ = true;
+    permissions->Request(kPermission);
+}
+
+void ScreenShot::Update() {
+    if (!captureAwaited_) return;
+    if (!screenshotButton || !screenshotButton->IsShown()) {
+        captureAwaited_ = false;
+    } else if (const RuntimePermissions* permissions = services().permissions;
+               permissions && permissions->IsGranted(kPermission)) {
+        captureAwaited_ = false;
+        TakeScreenshot();
+    }
 }
 
 void ScreenShot::DoNotShowPermission() {

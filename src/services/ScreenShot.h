@@ -32,8 +32,8 @@ public:
 
     /// Captures and shares, or shows the permission prompt while the permission is missing.
     void TakeScreenshot();
-    /// The prompt's accept: closes it and asks the system for the permission. The capture does not
-    /// start by itself; the player presses the capture button again.
+    /// The prompt's accept: closes it and asks the system for the permission; once it is granted the
+    /// capture the player asked for is taken. Leaving screenshot mode first gives the capture up.
     void ShowPermission();
     /// The prompt's decline (and the back key): closes it; nothing is asked or captured.
     void DoNotShowPermission();
@@ -43,6 +43,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -51,6 +52,9 @@ private:
     /// and its bytes go when it returns.
     bool CaptureAndShare();
     void ShowButtons(bool shown);
+
+    /// A capture was asked for and waits for the permission.
+    bool captureAwaited_ = false;
 };
 
 }  // namespace qb

@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
@@ -30,6 +31,11 @@ void RefusalNote::Show(const std::string& why, const ScreenRect& control) {
     }
     if (canvas) canvas->SetShown(true);
     shownAt_ = services().time.unscaledTime;
+}
+
+void RefusalNote::ShowIn(const Scene& scene, const std::string& why, const GameObject& control) {
+    if (RefusalNote* note = scene.FindComponent<RefusalNote>(true))
+        note->Show(why, UiRect::PlacementOf(control).Screen());
 }
 
 void RefusalNote::Update() {

@@ -10,6 +10,7 @@ namespace qb {
 
 class Canvas;
 class GameObject;
+class Scene;
 class UiText;
 struct ScreenRect;
 
@@ -26,6 +27,8 @@ public:
 
     /// Shows `why` by the control at `control` (reference pixels).
     void Show(const std::string& why, const ScreenRect& control);
+    /// Shows `why` by the control on the scene's note, if it has one.
+    static void ShowIn(const Scene& scene, const std::string& why, const GameObject& control);
 
 protected:
     void Update() override;

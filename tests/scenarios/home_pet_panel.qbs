@@ -25,6 +25,13 @@ expect get Quillby_StatusPoints {"value": 0.5}
 expect get Quillby_charLevel {"value": 1}
 expect get Quillby {"value": 0}
 expect get Sir Quill {"absent": true}
+# a name holds 16 letters at most: the extra ones are refused, and the game says so
+expect-not state {"canvases": ["refusalNote"]}
+enter nameInput Sir Quillington the Third
+expect get Quillby_GivenName {"value": "Sir Quillington "}
+expect state {"canvases": ["refusalNote"]}
+enter nameInput Sir Quill
+expect get Quillby_GivenName {"value": "Sir Quill"}
 # an empty name keeps the one given
 enter nameInput
 expect get Quillby_GivenName {"value": "Sir Quill"}

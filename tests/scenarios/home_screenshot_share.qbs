@@ -29,11 +29,11 @@ expect share {"share": {"permission": {"granted": false, "asking": null}, "share
 press takeScreenShotButton
 press readWritePermissionYes
 frames 1
+expect share {"share": {"shares": []}}
 press standinPermissionAllow
 frames 2
-expect share {"share": {"permission": {"granted": true}, "shares": []}}
-# granted: the next press writes the picture and shares it with the hashtag
-press takeScreenShotButton
+# allowing takes the picture that was asked for: written and shared with the hashtag
+expect share {"share": {"permission": {"granted": true}}}
 expect share {"share": {"shares": [{"name": "shared img.png", "text": "#Quillby2", "written": true}], "showing": {"name": "shared img.png"}}}
 expect-not share {"share": {"shares": [{"bytes": 0}]}}
 expect controls {"controls": [{"name": "takeScreenShotButton"}, {"name": "screenshotBackButton"}]}

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "ServicesFixture.h"
+#include "platform/UiRect.h"
 #include "run/ScoreManager.h"
 #include "services/AchievementsManager.h"
 #include "services/GooglePlayInOut.h"
@@ -33,6 +34,24 @@ TEST_F(GameServicesFlow, TheFirstLaunchSignsInOnceAndLaterLaunchesDoNot) {
     WaitForTheService();
     EXPECT_EQ(account().signInAttempts(), 0);
     EXPECT_FALSE(account().IsSignedIn());
+}
+
+TEST_F(GameServicesFlow, TheSignInBannerCoversNeitherTheAgreementNorTheTopRow) {
+    Launch();
+    ASSERT_NE(account().banner(), nullptr) << "the first launch signs in under its banner";
+    const auto rectOf = [&](const char* name) {
+        GameObject* object = scene().Find(name, true);
+        EXPECT_NE(object, nullptr) << name;
+        return object ? UiRect::PlacementOf(*object).Screen() : ScreenRect{};
+    };
+    const ScreenRect banner = rectOf("standinBannerPill");
+    for (const char* covered : {"agreementPanel", "agreementPanelRibbon", "agreeButton", "coinPill",
+                                "settingsButton", "dailyRewardButton", "achievementsButton"}) {
+        const ScreenRect r = rectOf(covered);
+        const bool overlaps = r.position.x < banner.max().x && banner.position.x < r.max().x &&
+                              r.position.y < banner.max().y && banner.position.y < r.max().y;
+        EXPECT_FALSE(overlaps) << "the banner covers " << covered;
+    }
 }
 
 TEST_F(GameServicesFlow, AFailedFirstSignInIsNotTriedAgainByItself) {

@@ -12,6 +12,7 @@
 
 #include "../support/StoreTestSupport.h"
 #include "ServicesFixture.h"
+#include "platform/UiText.h"
 #include "platform/ScreenCapture.h"
 #include "platform/standin/StandinLinkOpener.h"
 #include "platform/UiSystem.h"
@@ -69,15 +70,20 @@ TEST_F(ScreenShotTest, ThePermissionIsExplainedAndAskedForBeforeAnyCapture) {
     Press("readWritePermissionYes");
     EXPECT_FALSE(shot().IsAskingPermission());
     EXPECT_EQ(standins.permissions.asking(), std::optional<std::string>(ScreenShot::kPermission));
-    Press("standinPermissionAllow");
-    Frames(3);
-    EXPECT_EQ(fake.captures, 0) << "the capture waits for the next press";
-    EXPECT_FALSE(std::filesystem::exists(File()));
+    // The system's question says in words what it asks and why, never the permission's identifier.
+    Frames(1);
+    for (const char* line : {"standinPermissionLine", "standinPermissionReason"}) {
+        const std::string text = scene().Find(line)->GetComponent<UiText>()->text;
+        EXPECT_FALSE(text.empty()) << line;
+        EXPECT_EQ(text.find("android"), std::string::npos) << line << ": " << text;
+    }
+    EXPECT_EQ(fake.captures, 0);
 
-    // Once granted, a press captures a frame drawn without the two buttons and shares it.
+    // Allowing takes the capture that was asked for: a frame drawn without the two buttons, shared.
     bool buttonsInThePicture = true;
     fake.whenRead = [&] { buttonsInThePicture = flow().takeScreenShotButton->IsShown() || flow().screenshotBackButton->IsShown(); };
-    Press("takeScreenShotButton");
+    Press("standinPermissionAllow");
+    Frames(3);
     EXPECT_EQ(fake.captures, 1);
     EXPECT_FALSE(buttonsInThePicture);
     EXPECT_TRUE(ButtonsShown());

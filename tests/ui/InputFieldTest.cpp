@@ -89,17 +89,46 @@ TEST(InputField, TypingGatheredInOneSlowFrameAppliesInTheOrderItCame) {
     EXPECT_EQ(f.field.text, "Sir Quill");
 }
 
+/// The text commands of this frame's drawing.
+std::vector<TextDraw> DrawnTexts(const NameField& f) {
+    std::vector<TextDraw> texts;
+    const DrawList list = f.Draw();
+    for (const DrawCommand& c : list.commands()) {
+        if (c.kind == DrawCommand::Kind::Text) texts.push_back(c.text);
+    }
+    return texts;
+}
+
 TEST(InputField, CharacterLimitCountsCharactersNotBytes) {
     NameField f;
     f.field.characterLimit = 3;
+    int refusals = 0;
+    f.field.onLettersRefused.push_back([&] { ++refusals; });
     f.Tap(kOnField);
     f.Type("\xC3\xA9\xC3\xBC");
+    EXPECT_EQ(refusals, 0);
     f.Type("xyz");
     EXPECT_EQ(f.field.text, "\xC3\xA9\xC3\xBCx");
+    EXPECT_EQ(refusals, 1) << "the letters past the limit are refused, and said so once";
     f.Type("\xFF");  // a broken byte is dropped, not counted
     f.Press(EditKey::Backspace);
     f.Type("\xFFq");
     EXPECT_EQ(f.field.text, "\xC3\xA9\xC3\xBCq");
+}
+
+TEST(InputField, WhileTypingTheFieldShowsHowMuchOfItsLimitTheTextHolds) {
+    NameField f;
+    f.field.characterLimit = 16;
+    EXPECT_EQ(DrawnTexts(f).size(), 1u) << "no count before editing";
+    f.Tap(kOnField);
+    f.Type("Sir Quill");
+    const std::vector<TextDraw> texts = DrawnTexts(f);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1].runs.front().text, "9/16");
+    EXPECT_EQ(texts[1].horizontal, TextAlign::End);
+    EXPECT_EQ(f.field.LimitNote(), "16 letters at most");
+    f.Press(EditKey::Enter);
+    EXPECT_EQ(DrawnTexts(f).size(), 1u) << "no count once editing ends";
 }
 
 TEST(InputField, TapElsewhereOrHidingEndsEditing) {

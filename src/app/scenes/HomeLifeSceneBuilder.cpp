@@ -28,6 +28,7 @@
 #include "platform/UiText.h"
 #include "run/PlayAreaManager.h"
 #include "shell/GameStateManager.h"
+#include "shell/RefusalNote.h"
 
 namespace qb {
 namespace {
@@ -266,6 +267,8 @@ CharacterInfoUIManager& BuildPetPanel(Scene& scene, UiKit& kit, GameStateManager
     input.placeholderColor = Palette::kPanelInk.WithAlpha(0.6f);
     input.padding = 32.0f;
     input.onEndEdit.push_back([&panelManager](const std::string& name) { panelManager.InputPetName(name); });
+    input.onLettersRefused.push_back(
+        [&scene, &input] { RefusalNote::ShowIn(scene, input.LimitNote(), input.gameObject()); });
     panelManager.nameInput = &input;
 
     panelManager.charLevelUI = &Chip(kit, "charLevelUI", *panel, kRowLeft, 250.0f, "Lv");

@@ -19,7 +19,6 @@
 #include "platform/AudioMixer.h"
 #include "platform/Camera.h"
 #include "platform/KeyValueStore.h"
-#include "platform/UiRect.h"
 #include "platform/UiText.h"
 #include "services/AchievementsManager.h"
 #include "shell/GameStateManager.h"
@@ -80,8 +79,7 @@ void SceneBuilder::BuildGame(GameSession& session) {
     if (StandinServices* standins = session.standins()) StandinScreensBuilder::Build(scene, *standins);
     FeelSceneBuilder::Build(scene, flow);
     session.ui().SetRefusalNote([&scene](const UiControl& control) {
-        if (RefusalNote* note = scene.FindComponent<RefusalNote>(true))
-            note->Show(control.whyNotInteractable(), UiRect::PlacementOf(control.gameObject()).Screen());
+        RefusalNote::ShowIn(scene, control.whyNotInteractable(), control.gameObject());
     });
 
     session.describeState = [&scene, id = flow.gameObject().id()](nlohmann::json& state) {

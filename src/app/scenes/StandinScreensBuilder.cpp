@@ -44,13 +44,16 @@ constexpr int kScreenRows = 18;
 constexpr float kFirstRowTop = 230.0f;
 constexpr float kRowSpacing = 70.0f;
 constexpr Vec2 kRowSize{820.0f, 64.0f};
-constexpr Place kBannerPlace = Place::At({0.5f, 0.0f}, {0.0f, 40.0f}, {780.0f, 140.0f});
+// Below the game's top row (the coins, the settings), between its side buttons, and above the
+// agreement's panel.
+constexpr Place kBannerPlace = Place::At({0.5f, 0.0f}, {0.0f, 196.0f}, {700.0f, 130.0f});
 constexpr TextStyle kCountdownStyle{64.0f, Palette::kInk, true};
 constexpr TextStyle kPriceStyle{96.0f, Palette::kInk, true};
 constexpr TextStyle kRowStyle{40.0f, Palette::kInk, true};
 constexpr TextStyle kBannerStyle{44.0f, Palette::kInk, true};
 constexpr Place kDialogPlace = Place::Centered({0.0f, 0.0f}, {900.0f, 640.0f});
 constexpr TextStyle kPathStyle{34.0f, Palette::kPanelInk, false};
+constexpr TextStyle kReasonStyle{38.0f, Palette::kPanelInk, false};
 constexpr TextStyle kShareTextStyle{56.0f, Palette::kInk, true};
 
 UiText& TitleOf(Scene& scene, const GameObject& panel) {
@@ -156,10 +159,10 @@ void BuildGameServices(Scene& scene, UiKit& kit, StandinGameServices& account) {
     screens.banner = &banner;
     GameObject& pill = kit.Box("standinBannerPill", banner.gameObject(), kBannerPlace);
     kit.Backdrop("standinBannerBack", pill, "ui/button/cream").raycastTarget = false;
-    kit.Image("standinBannerIcon", pill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {24.0f, -6.0f}, {100.0f, 100.0f}},
+    kit.Image("standinBannerIcon", pill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {24.0f, -6.0f}, {92.0f, 92.0f}},
               IconArt::SpriteName(Icon::Player));
     screens.bannerText =
-        &kit.Text("standinBannerText", pill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {140.0f, -8.0f}, {600.0f, 80.0f}},
+        &kit.Text("standinBannerText", pill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {130.0f, -8.0f}, {540.0f, 80.0f}},
                   "", kBannerStyle);
     screens.bannerText->horizontal = TextAlign::Start;
 }
@@ -193,10 +196,10 @@ void BuildPermissionDialog(UiKit& kit, StandinPermissions& permissions) {
     dialog.permissions = &permissions;
     dialog.canvas = &canvas;
     GameObject& panel = kit.MenuPanel(canvas, kDialogPlace, "Allow access?");
-    kit.Text("standinPermissionLine", panel, Place::At({0.5f, 0.0f}, {0.0f, 90.0f}, {800.0f, 140.0f}),
-             "Allow Quillby 2 to save photos and media on this device?", UiKit::kBody);
-    dialog.permission = &kit.Text("standinPermissionName", panel,
-                                  Place::At({0.5f, 0.0f}, {0.0f, 250.0f}, {800.0f, 70.0f}), "", kPathStyle);
+    dialog.question = &kit.Text("standinPermissionLine", panel,
+                                Place::At({0.5f, 0.0f}, {0.0f, 90.0f}, {800.0f, 140.0f}), "", UiKit::kBody);
+    dialog.reason = &kit.Text("standinPermissionReason", panel,
+                              Place::At({0.5f, 0.0f}, {0.0f, 240.0f}, {800.0f, 110.0f}), "", kReasonStyle);
     kit.AnswerRow("standinPermissionAnswers", panel, 800.0f, kSheetButton, {"standinPermissionDeny", "Deny"},
                   {"standinPermissionAllow", "Allow"}, [&permissions](bool allow) { permissions.Answer(allow); });
 }

@@ -38,11 +38,13 @@ constexpr const char* kTapHintText = "Tap anywhere to start";
 constexpr Place kAgreementPanel = Place::Centered({0.0f, 0.0f}, {940.0f, 1120.0f});
 constexpr Place kPolicyText = Place::At({0.5f, 0.0f}, {0.0f, 110.0f}, {820.0f, 820.0f});
 constexpr Place kAgreeButton = Place::At({0.5f, 1.0f}, {0.0f, -70.0f}, {520.0f, 160.0f});
-constexpr TextStyle kPolicyStyle{42.0f, Palette::kPanelInk, false};
+constexpr TextStyle kPolicyStyle{40.0f, Palette::kPanelInk, false};
 constexpr const char* kPolicy =
     "Quillby 2 keeps everything on this phone: your pets and the names you give them, their moods, "
     "your coins, what you have bought and your settings.\n\n"
-    "Nothing you do in the game is sent to us. There is no account to make and we never ask who you are.\n\n"
+    "At its first start the game signs in once to your game-services account, which keeps your "
+    "achievements and best score; sign out any time with the account button at home. Nothing else "
+    "leaves the phone, and we never ask who you are.\n\n"
     "Want a fresh start? Open Settings and choose \"Delete all data\", and everything the game keeps "
     "is gone. Removing the game removes it too.\n\n"
     "Tap \"I agree\" and let's meet your first pet!";

@@ -1,5 +1,7 @@
-// The stand-in permission service's question: the permission asked for, allow or deny.
+// The stand-in permission service's question: what is asked for and why, in words, allow or deny.
 #pragma once
+
+#include <string_view>
 
 #include "platform/Component.h"
 
@@ -13,9 +15,18 @@ class UiText;
 /// stand-in may be left unset.
 class StandinPermissionDialog : public Component {
 public:
+    /// A permission as the phone words it.
+    struct Wording {
+        std::string_view question;
+        std::string_view reason;
+    };
+    /// The words for a permission the game asks for; a general question for any other.
+    static Wording WordingOf(std::string_view permission);
+
     StandinPermissions* permissions = nullptr;
     Canvas* canvas = nullptr;
-    UiText* permission = nullptr;
+    UiText* question = nullptr;
+    UiText* reason = nullptr;
 
 protected:
     void Update() override;
