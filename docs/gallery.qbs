@@ -102,7 +102,6 @@ wait 0.5
 screenshot docs/gallery/16c-photo-permission.png
 press standinPermissionAllow
 wait 0.5
-screenshot docs/gallery/16d-photo-shared.png
 press standinShareDone
 press screenshotBackButton
 wait 0.5
