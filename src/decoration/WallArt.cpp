@@ -17,12 +17,6 @@ constexpr Color kNight = Color::Hex(0x2F3E78);
 constexpr Vec2 kWindowSize{270, 280};
 constexpr Vec2 kGlassTopLeft{67, 58}, kGlassSize{136, 164};
 
-struct WindowLook {
-    enum class View { Day, Sunset, Starry, Rainy, Snowy };
-    View view;
-    Color curtain;
-};
-
 /// A cloud of three puffs on a flat base, `scale` times the size of a window's day cloud.
 CoverageMask Cloud(Painter& p, Vec2 at, float scale) {
     return Union(p, {Shape::Circle(at + Vec2{-14, 2} * scale, 10 * scale),
@@ -133,6 +127,12 @@ void SnowyView(Painter& p, const CoverageMask& glass) {
     }
 }
 
+struct WindowLook {
+    /// Paints the view outside, within the glass.
+    void (*view)(Painter&, const CoverageMask& glass);
+    Color curtain;
+};
+
 Shape Curtain(float side) {
     // Drawn for the left side; the right one is the mirror image about the window's middle.
     const float middle = kWindowSize.x * 0.5f;
@@ -155,23 +155,7 @@ void PaintWindow(Painter& p, const WindowLook& look) {
     WallShadow(p, sill);
     Piece(p, frame, Lit(Palette::kCream, 42, 238), Palette::kInk);
     const CoverageMask glassArea = p.FillCoverage(glass);
-    switch (look.view) {
-        case WindowLook::View::Day:
-            DayView(p, glassArea);
-            break;
-        case WindowLook::View::Sunset:
-            SunsetView(p, glassArea);
-            break;
-        case WindowLook::View::Starry:
-            StarryView(p, glassArea);
-            break;
-        case WindowLook::View::Rainy:
-            RainyView(p, glassArea);
-            break;
-        case WindowLook::View::Snowy:
-            SnowyView(p, glassArea);
-            break;
-    }
+    look.view(p, glassArea);
     // A pane of glass catches the light.
     FillInside(p, Shape::Capsule({84, 100}, {104, 72}, 4), glassArea, Palette::kShine.WithAlpha(0.35f));
     p.Stroke(glass, kThinLine, Palette::Darker(Palette::kPanelEdge, 0.3f));
@@ -206,24 +190,17 @@ void PaintWindow(Painter& p, const WindowLook& look) {
     }
 }
 
-constexpr WindowLook kDayWindow{WindowLook::View::Day, Color::Hex(0xFF9FB4)};
-constexpr WindowLook kSunsetWindow{WindowLook::View::Sunset, Color::Hex(0xFFBE85)};
-constexpr WindowLook kStarryWindow{WindowLook::View::Starry, Color::Hex(0x93AAEB)};
-constexpr WindowLook kRainyWindow{WindowLook::View::Rainy, Color::Hex(0x8FD3C0)};
-constexpr WindowLook kSnowyWindow{WindowLook::View::Snowy, Color::Hex(0xE8707A)};
+constexpr WindowLook kDayWindow{DayView, Color::Hex(0xFF9FB4)};
+constexpr WindowLook kSunsetWindow{SunsetView, Color::Hex(0xFFBE85)};
+constexpr WindowLook kStarryWindow{StarryView, Color::Hex(0x93AAEB)};
+constexpr WindowLook kRainyWindow{RainyView, Color::Hex(0x8FD3C0)};
+constexpr WindowLook kSnowyWindow{SnowyView, Color::Hex(0xE8707A)};
 
 // --- picture --------------------------------------------------------------------------------------
 // A framed picture hung on a nail.
 
 constexpr Vec2 kPictureSize{120, 140};
 constexpr Vec2 kCanvasTopLeft{25, 47}, kCanvasSize{70, 76};
-
-struct PictureLook {
-    enum class Scene { Heart, Mountains, Rainbow, Goldfish, Portrait };
-    Scene scene;
-    Color frame;
-    Color frameInk;
-};
 
 void HeartScene(Painter& p, const CoverageMask& canvas) {
     FillInside(p, Shape::Rect(kCanvasTopLeft, kCanvasSize), canvas, Lit(Palette::kSky, 47, 123));
@@ -302,7 +279,18 @@ void PortraitScene(Painter& p, const CoverageMask& canvas) {
     FillInside(p, Shape::Ellipse({47, 109}, {4, 2.5f}), canvas, kBlush);
     FillInside(p, Shape::Ellipse({73, 109}, {4, 2.5f}), canvas, kBlush);
     FillInside(p, Shape::Heart({84, 62}, 14), canvas, Palette::kRose);
+    // The gilded frame of a portrait, studded at its corners.
+    for (const Vec2 corner : {Vec2{18, 40}, Vec2{102, 40}, Vec2{18, 130}, Vec2{102, 130}}) {
+        Piece(p, Shape::Circle(corner, 5), Palette::kGoldLight, Palette::kGoldInk, 1.5f);
+    }
 }
+
+struct PictureLook {
+    /// Paints what the picture shows, within its canvas.
+    void (*scene)(Painter&, const CoverageMask& canvas);
+    Color frame;
+    Color frameInk;
+};
 
 void PaintPicture(Painter& p, const PictureLook& look) {
     Path string;
@@ -315,37 +303,16 @@ void PaintPicture(Painter& p, const PictureLook& look) {
     Piece(p, frame, Lit(look.frame, 34, 136), look.frameInk);
     Shine(p, frame);
     const CoverageMask canvasArea = p.FillCoverage(canvas);
-    switch (look.scene) {
-        case PictureLook::Scene::Heart:
-            HeartScene(p, canvasArea);
-            break;
-        case PictureLook::Scene::Mountains:
-            MountainScene(p, canvasArea);
-            break;
-        case PictureLook::Scene::Rainbow:
-            RainbowScene(p, canvasArea);
-            break;
-        case PictureLook::Scene::Goldfish:
-            GoldfishScene(p, canvasArea);
-            break;
-        case PictureLook::Scene::Portrait:
-            PortraitScene(p, canvasArea);
-            // The gilded frame of a portrait, studded at its corners.
-            for (const Vec2 corner : {Vec2{18, 40}, Vec2{102, 40}, Vec2{18, 130}, Vec2{102, 130}}) {
-                Piece(p, Shape::Circle(corner, 5), Palette::kGoldLight, Palette::kGoldInk, 1.5f);
-            }
-            break;
-    }
+    look.scene(p, canvasArea);
     p.Stroke(canvas, kThinLine, look.frameInk);
 }
 
-constexpr PictureLook kHeartPicture{PictureLook::Scene::Heart, Palette::kGoldLight, Palette::kGoldInk};
-constexpr PictureLook kMountainPicture{PictureLook::Scene::Mountains, kWood, Color::Hex(0x8A5530)};
-constexpr PictureLook kRainbowPicture{PictureLook::Scene::Rainbow, Color::Hex(0xFFC2CF),
-                                      Color::Hex(0xC0607A)};
+constexpr PictureLook kHeartPicture{HeartScene, Palette::kGoldLight, Palette::kGoldInk};
+constexpr PictureLook kMountainPicture{MountainScene, kWood, Color::Hex(0x8A5530)};
+constexpr PictureLook kRainbowPicture{RainbowScene, Color::Hex(0xFFC2CF), Color::Hex(0xC0607A)};
 
-constexpr PictureLook kGoldfishPicture{PictureLook::Scene::Goldfish, Palette::kSky, Color::Hex(0x3F6FA8)};
-constexpr PictureLook kPortraitPicture{PictureLook::Scene::Portrait, Palette::kGold, Palette::kGoldInk};
+constexpr PictureLook kGoldfishPicture{GoldfishScene, Palette::kSky, Color::Hex(0x3F6FA8)};
+constexpr PictureLook kPortraitPicture{PortraitScene, Palette::kGold, Palette::kGoldInk};
 
 constexpr DecorationPainting kPaintings[] = {
     {"window/day", kWindowSize, [](Painter& p) { PaintWindow(p, kDayWindow); }},
