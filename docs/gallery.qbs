@@ -46,6 +46,10 @@ press buyStrawberryButton
 press coinShopButton
 wait 0.5
 screenshot docs/gallery/10-coin-shop.png
+press coinPack0Button
+wait 0.5
+screenshot docs/gallery/10b-grown-up-check.png
+press grownUpCloseButton
 press shopCloseButton
 press feedButton
 wait 0.5
@@ -122,6 +126,9 @@ screenshot docs/gallery/19-paused.png
 press resumeButton
 wait 20
 screenshot docs/gallery/20-game-over.png
+press reviveByCoinsButton
+wait 30
+screenshot docs/gallery/20b-game-over-after-a-revive.png
 press gameOverHomeButton
 wait 1
 press screenshotButton

@@ -5,6 +5,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Services.h"
 #include "platform/UiImage.h"
+#include "platform/UiRect.h"
 #include "platform/UiText.h"
 #include "shell/SavedState.h"
 #include "wallet/CoinCounter.h"
@@ -35,6 +36,11 @@ void GameOverUI::ShowOffers(bool shown) {
     ShowButton(reviveByCoinsButton, shown);
     ShowButton(reviveByAdsButton, shown);
     if (continueText) continueText->SetActive(shown);
+    if (!panel) return;
+    // The top stays put: the centre rises by half of what the bottom loses.
+    const float lost = shown ? 0.0f : offersHeight;
+    panel->Pin({0.5f, 0.5f}, {0.5f, 0.5f}, {panelOffset.x, panelOffset.y - lost * 0.5f},
+               {panelSize.x, panelSize.y - lost});
 }
 
 void GameOverUI::Update() {

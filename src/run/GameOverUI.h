@@ -4,12 +4,14 @@
 #include <cstdint>
 
 #include "platform/Component.h"
+#include "platform/Vec2.h"
 
 namespace qb {
 
 class Button;
 class GameObject;
 class UiImage;
+class UiRect;
 class UiText;
 
 /// Sits on the game-over canvas. The one instance is `i`, set when it starts. A button left unset
@@ -27,6 +29,12 @@ public:
     GameObject* continueText = nullptr;
     /// The coin picture on the coin offer.
     UiImage* coinIcon = nullptr;
+    /// The card's panel, centred where `panelOffset` puts it at `panelSize` while the offers show; once
+    /// they are gone it loses `offersHeight` from its bottom, so no empty row is left where they were.
+    UiRect* panel = nullptr;
+    Vec2 panelOffset;
+    Vec2 panelSize;
+    float offersHeight = 0.0f;
     /// The revive price in coins.
     std::int32_t reviveByCoinsAmount = 100;
     /// A revive was used in this run.

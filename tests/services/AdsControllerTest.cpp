@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ServicesFixture.h"
+#include "platform/UiRect.h"
 #include "platform/UiText.h"
 #include "services/AchievementsManager.h"
 #include "services/AdsController.h"
@@ -100,8 +101,12 @@ TEST_F(Ads, ARepeatedOrLateCoinResultPaysNothingMore) {
 }
 
 TEST_F(Ads, ARevivedVideoBringsTheRunnerBackOncePerRun) {
+    const auto homeButtonTop = [&] {
+        return UiRect::PlacementOf(*scene().Find("gameOverHomeButton", true)).Screen().position.y;
+    };
     StartRun();
     LoseTheRun();
+    const float withOffers = homeButtonTop();
     ASSERT_TRUE(Usable("reviveByAdsButton"));
     Press("reviveByAdsButton");
     WatchTheVideo();
@@ -114,6 +119,9 @@ TEST_F(Ads, ARevivedVideoBringsTheRunnerBackOncePerRun) {
     LoseTheRun();
     EXPECT_FALSE(Usable("reviveByAdsButton")) << "one revive per run";
     EXPECT_FALSE(Usable("reviveByCoinsButton"));
+    Frames(1);
+    // The card closes up where the offers were, keeping no empty row.
+    EXPECT_NEAR(withOffers - homeButtonTop(), GameOverUI::i->offersHeight, 1.0f);
 }
 
 TEST_F(Ads, RepeatedLateOrStrayReviveResultsReviveNothing) {

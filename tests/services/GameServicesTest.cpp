@@ -46,7 +46,7 @@ TEST_F(GameServicesFlow, TheSignInBannerCoversNeitherTheAgreementNorTheTopRow) {
     };
     const ScreenRect banner = rectOf("standinBannerPill");
     for (const char* covered : {"agreementPanel", "agreementPanelRibbon", "agreeButton", "coinPill",
-                                "settingsButton", "dailyRewardButton", "achievementsButton"}) {
+                                "settingsButton", "dailyRewardButton", "achievementsButton", "shopMenuPanelRibbon"}) {
         const ScreenRect r = rectOf(covered);
         const bool overlaps = r.position.x < banner.max().x && banner.position.x < r.max().x &&
                               r.position.y < banner.max().y && banner.position.y < r.max().y;

@@ -86,7 +86,12 @@ constexpr float kBestTop = 172.0f;
 constexpr Vec2 kBestSize{140.0f, 46.0f};
 constexpr float kBestGap = 20.0f;  // between the label and the value
 constexpr Vec2 kGameOverPanel{880.0f, 1440.0f};
+constexpr Vec2 kGameOverPanelOffset{0.0f, -20.0f};
+// The revive offers' rows, from the panel's top: "Keep climbing?" and the two buttons under it.
+constexpr float kContinueTop = 940.0f;
+constexpr float kReviveTop = 1015.0f;
 constexpr Vec2 kReviveButtonSize{390.0f, 150.0f};
+constexpr float kReviveRowBottom = kReviveTop + kReviveButtonSize.y;
 constexpr float kReviveButtonsHalfGap = 210.0f;
 constexpr TextStyle kScoreStyle{88.0f, Color::White(), true, Palette::kInk.WithAlpha(0.85f), 6.0f};
 constexpr TextStyle kBestStyle{40.0f, Color::White(), true, Palette::kInk.WithAlpha(0.8f), 4.0f};
@@ -368,8 +373,8 @@ public:
         GameObject& canvas = flow_.gameOver->gameObject();
         GameObject* panel = scene_.Find("gameOverPanel", true);
         if (!panel) return;
-        if (auto* rect = panel->GetComponent<UiRect>())
-            rect->Pin({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -20.0f}, kGameOverPanel);
+        auto* panelRect = panel->GetComponent<UiRect>();
+        if (panelRect) panelRect->Pin({0.5f, 0.5f}, {0.5f, 0.5f}, kGameOverPanelOffset, kGameOverPanel);
         if (GameObject* line = scene_.Find("gameOverLine", true)) {
             if (auto* rect = line->GetComponent<UiRect>())
                 rect->Pin({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 110.0f}, {720.0f, 110.0f});
@@ -400,13 +405,17 @@ public:
 
         GameOverUI& offers = canvas.AddComponent<GameOverUI>();
         offers.reviveByCoinsAmount = tuning_.reviveByCoinsAmount;
+        offers.panel = panelRect;
+        offers.panelOffset = kGameOverPanelOffset;
+        offers.panelSize = kGameOverPanel;
+        offers.offersHeight = kReviveRowBottom - kContinueTop;
         UiText& question =
-            kit_.Text("continueText", *panel, Place::At({0.5f, 0.0f}, {0.0f, 940.0f}, {720.0f, 70.0f}),
+            kit_.Text("continueText", *panel, Place::At({0.5f, 0.0f}, {0.0f, kContinueTop}, {720.0f, 70.0f}),
                       "Keep climbing?", UiKit::kBody);
         offers.continueText = &question.gameObject();
         Button& revive = kit_.TextButton(
             RunSceneBuilder::kReviveButton, *panel,
-            Place::At({0.5f, 0.0f}, {-kReviveButtonsHalfGap, 1015.0f}, kReviveButtonSize), "0", Face::Gold);
+            Place::At({0.5f, 0.0f}, {-kReviveButtonsHalfGap, kReviveTop}, kReviveButtonSize), "0", Face::Gold);
         offers.coinIcon =
             &kit_.Image("reviveCoinIcon", revive.gameObject(),
                         {{0.0f, 0.5f}, {0.0f, 0.5f}, {36.0f, -4.0f}, {96.0f, 96.0f}}, UiKit::kCoinSprite);
@@ -419,7 +428,7 @@ public:
         // The video offer; the adverts bind what it does.
         offers.reviveByAdsButton =
             &kit_.TextButton(RunSceneBuilder::kReviveVideoButton, *panel,
-                             Place::At({0.5f, 0.0f}, {kReviveButtonsHalfGap, 1015.0f}, kReviveButtonSize),
+                             Place::At({0.5f, 0.0f}, {kReviveButtonsHalfGap, kReviveTop}, kReviveButtonSize),
                              "Watch", Face::Sky, IconArt::Icon::Video);
     }
 

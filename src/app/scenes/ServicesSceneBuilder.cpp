@@ -51,7 +51,8 @@ constexpr TextStyle kPackAmount{48.0f, Palette::kInk, true};
 constexpr Place kSignInPlace = Place::Centered({0.0f, -40.0f}, {860.0f, 780.0f});
 constexpr Vec2 kDialogButton{360.0f, 150.0f};
 constexpr float kDialogButtonHalfGap = 200.0f;
-constexpr Place kGrownUpPlace = Place::Centered({0.0f, 20.0f}, {860.0f, 1400.0f});
+// Exactly over the shop's panel it is asked from, so the shop's close button is hidden under its own.
+constexpr Place kGrownUpPlace = Place::At({0.5f, 0.0f}, {0.0f, 300.0f}, {960.0f, 1440.0f});
 constexpr Vec2 kKey{210.0f, 130.0f};
 constexpr float kKeyColumn = 240.0f;
 constexpr float kKeysTop = 760.0f;

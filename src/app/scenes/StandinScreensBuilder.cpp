@@ -44,13 +44,13 @@ constexpr int kScreenRows = 18;
 constexpr float kFirstRowTop = 230.0f;
 constexpr float kRowSpacing = 70.0f;
 constexpr Vec2 kRowSize{820.0f, 64.0f};
-// Below the game's top row (the coins, the settings), between its side buttons, and above the
-// agreement's panel.
-constexpr Place kBannerPlace = Place::At({0.5f, 0.0f}, {0.0f, 196.0f}, {700.0f, 130.0f});
+// In the game's top row, in the gap between the coins and the settings button: clear of both, of the
+// menus' title ribbons below and of the agreement.
+constexpr Place kBannerPlace = Place::At({0.0f, 0.0f}, {456.0f, 50.0f}, {440.0f, 120.0f});
 constexpr TextStyle kCountdownStyle{64.0f, Palette::kInk, true};
 constexpr TextStyle kPriceStyle{96.0f, Palette::kInk, true};
 constexpr TextStyle kRowStyle{40.0f, Palette::kInk, true};
-constexpr TextStyle kBannerStyle{44.0f, Palette::kInk, true};
+constexpr TextStyle kBannerStyle{34.0f, Palette::kInk, true};
 constexpr Place kDialogPlace = Place::Centered({0.0f, 0.0f}, {900.0f, 640.0f});
 constexpr TextStyle kPathStyle{34.0f, Palette::kPanelInk, false};
 constexpr TextStyle kReasonStyle{38.0f, Palette::kPanelInk, false};
@@ -159,10 +159,10 @@ void BuildGameServices(Scene& scene, UiKit& kit, StandinGameServices& account) {
     screens.banner = &banner;
     GameObject& pill = kit.Box("standinBannerPill", banner.gameObject(), kBannerPlace);
     kit.Backdrop("standinBannerBack", pill, "ui/button/cream").raycastTarget = false;
-    kit.Image("standinBannerIcon", pill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {24.0f, -6.0f}, {92.0f, 92.0f}},
+    kit.Image("standinBannerIcon", pill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {14.0f, -6.0f}, {76.0f, 76.0f}},
               IconArt::SpriteName(Icon::Player));
     screens.bannerText =
-        &kit.Text("standinBannerText", pill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {130.0f, -8.0f}, {540.0f, 80.0f}},
+        &kit.Text("standinBannerText", pill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {98.0f, -8.0f}, {330.0f, 80.0f}},
                   "", kBannerStyle);
     screens.bannerText->horizontal = TextAlign::Start;
 }
