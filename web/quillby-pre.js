@@ -1,9 +1,10 @@
 // Runs before the game starts: the save folder is mounted on IndexedDB and filled from it, so the
 // store opens on what the last visit left.
+Module['saveFolder'] = '/save';
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
-  FS.mkdir('/save');
-  FS.mount(IDBFS, {}, '/save');
+  FS.mkdir(Module['saveFolder']);
+  FS.mount(IDBFS, {}, Module['saveFolder']);
   addRunDependency('quillby-save');
   FS.syncfs(true, function (error) {
     if (error) {

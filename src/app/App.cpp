@@ -108,7 +108,9 @@ std::filesystem::path App::AlbumFolder() const {
 }
 
 void App::OpenCacheFolder() {
-    if (options_.save == ":memory:") {
+    if (options_.cacheFolder) {
+        cacheFolder_ = *options_.cacheFolder;
+    } else if (options_.save == ":memory:") {
         cacheFolder_ = std::filesystem::temp_directory_path() / ("quillby2-cache-" + std::to_string(::getpid()));
         ownsCacheFolder_ = true;
     } else {
@@ -133,7 +135,7 @@ void App::StartSession() {
     audio_ = std::make_unique<AudioMixer>();
     standins_->NewLaunch();
     Platform platform{store_.get(), clock_.get(), audio_.get(), &sprites_, &clips_, this, standins_.get(),
-                      cacheFolder_, AlbumFolder()};
+                      cacheFolder_, AlbumFolder(), lendServices_};
     // Each launch gets its own stream, reproducible from the one seed.
     const std::uint64_t seed = seed_ + static_cast<std::uint64_t>(launches_++);
     const auto kind = options_.demo ? GameSession::SceneKind::Demo : GameSession::SceneKind::Game;
@@ -306,8 +308,9 @@ int App::RunWindow() {
     return 0;
 }
 
-bool App::OpenWindowed(StoreOpener openStore) {
+bool App::OpenWindowed(StoreOpener openStore, PlatformServiceLender lendServices) {
     openStore_ = std::move(openStore);
+    lendServices_ = std::move(lendServices);
     if (std::string whyNot; !OpenStore(whyNot)) {
         ReportUnusableSave(whyNot);
         return false;
@@ -345,6 +348,12 @@ void App::GiveBackPaintingMemory() {
 }
 
 bool App::WindowFrame(float seconds) {
+    if (!WindowAdvance(seconds)) return false;
+    WindowShow();
+    return true;
+}
+
+bool App::WindowAdvance(float seconds) {
     if (!session_) return false;
     window_->PollEvents(session_->services().input);
     const bool closing = window_->closeRequested() || session_->services().quitRequested ||
@@ -354,13 +363,19 @@ bool App::WindowFrame(float seconds) {
         EndSession();
         return false;
     }
-    const auto start = std::chrono::steady_clock::now();
-    if (framesRun_ == 0) {
-        Finish(&window_->renderer());  // advanced as the window opened
-    } else {
-        Frame(std::min(seconds, kLongestFrameSeconds), &window_->renderer());
-    }
-    frameTimes_.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    frameStart_ = std::chrono::steady_clock::now();
+    // The first frame was advanced as the window opened.
+    if (framesRun_ > 0) Advance(std::min(seconds, kLongestFrameSeconds));
+    advanceTime_ = std::chrono::steady_clock::now() - frameStart_;
+    return true;
+}
+
+void App::WindowShow() {
+    // The frame's own work: a host may hold its picture back for a while between the two halves.
+    const auto drawStart = std::chrono::steady_clock::now();
+    Finish(&window_->renderer());
+    const auto work = advanceTime_ + (std::chrono::steady_clock::now() - drawStart);
+    frameTimes_.Add(std::chrono::duration<double, std::milli>(work).count());
     if (framesRun_ == 1) {
         // The first frame is shown: now the sound card, the clips made by a helper and the rest of the art.
         GiveBackPaintingMemory();
@@ -369,9 +384,8 @@ bool App::WindowFrame(float seconds) {
         PaintTheRestAhead();
     }
 #ifdef QB_SINGLE_THREADED
-    sprites_.PaintQueued(start + kPaintAheadWithin);
+    sprites_.PaintQueued(frameStart_ + kPaintAheadWithin);
 #endif
-    return true;
 }
 
 }  // namespace qb

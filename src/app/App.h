@@ -2,6 +2,7 @@
 // window or headless.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -42,11 +43,16 @@ public:
     /// Opens the save store, as the options' store would be opened; nullptr, with the reason, when it cannot.
     using StoreOpener = std::function<std::unique_ptr<KeyValueStore>(std::string& whyNot)>;
     /// Opens the store with `openStore`, then the window, the audio and the first session; false
-    /// (logged, and the player told) when the store or the window cannot be opened.
-    bool OpenWindowed(StoreOpener openStore);
+    /// (logged, and the player told) when the store or the window cannot be opened. Every session
+    /// is lent the host's own services by `lendServices` over the stand-ins'.
+    bool OpenWindowed(StoreOpener openStore, PlatformServiceLender lendServices = {});
     /// One pass of the window loop: the events since the last pass, then a frame of `seconds` (at
     /// most the longest frame). False once the game is to close; its session has then ended.
     bool WindowFrame(float seconds);
+    /// WindowFrame in two halves, for a host that shows a frame's picture only once what the frame
+    /// wrote is safe: the events and the frame's update (false as WindowFrame), then its drawing.
+    bool WindowAdvance(float seconds);
+    void WindowShow();
     /// The session playing now; nullptr once the game has closed.
     GameSession* liveSession() { return session_.get(); }
     /// Real seconds between the window's frames: what the game asks for as its target frame rate.
@@ -119,6 +125,7 @@ private:
     std::unique_ptr<SystemAlert> alert_;
     std::ofstream logFile_;  ///< the window build's diagnostic lines
     StoreOpener openStore_;  ///< set by a host that opens the store itself
+    PlatformServiceLender lendServices_;  ///< set by a host with services of its own
     std::unique_ptr<KeyValueStore> store_;
     std::vector<StoreCommit> storeJournal_;
     std::unique_ptr<StandinServices> standins_;
@@ -139,6 +146,8 @@ private:
     int launches_ = 0;
     long framesRun_ = 0;
     FrameTimes frameTimes_;  ///< the window's
+    std::chrono::steady_clock::time_point frameStart_;  ///< when the window's frame being run began
+    std::chrono::steady_clock::duration advanceTime_{};  ///< what its update took
 };
 
 }  // namespace qb

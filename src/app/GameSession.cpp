@@ -18,6 +18,7 @@ GameSession::GameSession(const Platform& platform, std::uint64_t seed, SceneKind
     services_.physics = &physics_;
     standins_ = platform.standins;
     if (standins_) standins_->LendTo(services_);
+    if (platform.lendServices) platform.lendServices(services_);
     scene_ = std::make_unique<Scene>(services_);
     ui_.SetSpriteLibrary(platform.sprites);
     ui_.Attach(*scene_);

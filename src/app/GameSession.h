@@ -25,6 +25,9 @@ class ClipBank;
 class ScreenCapture;
 class StandinServices;
 
+/// Lends a session services of the platform's own in place of the stand-ins'.
+using PlatformServiceLender = std::function<void(Services&)>;
+
 /// What outlives a session: the store, the clock, the audio and the art.
 struct Platform {
     KeyValueStore* store = nullptr;
@@ -40,6 +43,8 @@ struct Platform {
     std::filesystem::path cacheFolder;
     /// The pet album's photo folder.
     std::filesystem::path albumFolder;
+    /// A host's own services, lent over the stand-ins' (the browser's share sheet, vibration, links).
+    PlatformServiceLender lendServices;
 };
 
 class GameSession {

@@ -17,6 +17,9 @@ struct LaunchOptions {
     std::optional<std::string> script;  ///< a file, or "-" for standard input
     std::optional<std::string> save;    ///< a file, or ":memory:" for a store that lives in memory
     std::optional<long> quitAfterFrames;  ///< the window quits by itself after this many frames
+    /// The application's temporary cache folder, set by a host whose save folder is copied away
+    /// whole (no option of the command line); by default beside the save.
+    std::optional<std::string> cacheFolder;
     bool help = false;
 
     /// Parses argv; on a bad argument returns nullopt and fills `error`.

@@ -5,15 +5,16 @@
 #include <algorithm>
 #include <utility>
 
-#include "BrowserSaveStore.h"
 #include "PageInspector.h"
 #include "platform/Log.h"
+#include "platform/Services.h"
 #include "platform/UiSystem.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sqlite/SqliteStore.h"
 
 extern "C" {
 // quillby-library.js
+int quillby_save_changed();
 void quillby_save_copy_start();
 int quillby_save_copy_state();
 void quillby_frame_done(double workMs);
@@ -35,36 +36,47 @@ bool BrowserHost::Open() {
     // The save's place, so what the stand-in services keep lies beside it in the copied folder.
     LaunchOptions options;
     options.save = kSaveFile;
+    options.cacheFolder = kCacheFolder;
     app_ = std::make_unique<App>(std::move(options));
-    return app_->OpenWindowed([this](std::string& whyNot) -> std::unique_ptr<KeyValueStore> {
+    const auto openStore = [](std::string& whyNot) -> std::unique_ptr<KeyValueStore> {
         // A rollback journal keeps every commit whole in the one file that is copied to IndexedDB.
-        std::unique_ptr<SqliteStore> file = SqliteStore::Open(kSaveFile, &whyNot, {.journalMode = "DELETE"});
-        if (!file) return nullptr;
-        auto store = std::make_unique<BrowserSaveStore>(std::move(file));
-        store_ = store.get();
-        return store;
-    });
+        return SqliteStore::Open(kSaveFile, &whyNot, {.journalMode = "DELETE"});
+    };
+    // The browser asks for no storage permission: a picture is shared or downloaded straight away.
+    const auto lendServices = [this](Services& services) {
+        services.share = &share_;
+        services.haptics = &haptics_;
+        services.links = &links_;
+        services.permissions = nullptr;
+    };
+    return app_->OpenWindowed(openStore, lendServices);
 }
 
-bool BrowserHost::CopySaveInFlight(double nowSeconds) {
+bool BrowserHost::CopyRunning(double nowSeconds) {
     switch (quillby_save_copy_state()) {
         case kCopyRunning:
             return true;
         case kCopyFailed:
-            store_->MarkUncopied();
             retryCopyAt_ = nowSeconds + kCopyRetrySeconds;
-            break;
+            return false;
         default:
-            break;
+            return false;
     }
-    if (nowSeconds < retryCopyAt_) return false;
-    if (!store_->TakeUncopied()) return false;
+}
+
+bool BrowserHost::CopyIfChanged(double nowSeconds) {
+    if (nowSeconds < retryCopyAt_ || !quillby_save_changed()) return false;
     quillby_save_copy_start();
     return true;
 }
 
 void BrowserHost::Refresh(double nowSeconds) {
-    if (closed_ || CopySaveInFlight(nowSeconds)) return;
+    if (closed_ || CopyRunning(nowSeconds)) return;
+    if (frameHeld_) {
+        // The copy is over: it reached IndexedDB, or failed and waits to be tried again.
+        ShowFrame(nowSeconds);
+        return;
+    }
     if (nowSeconds + kFrameSlackSeconds < nextFrameAt_) return;
     const double period = app_->FrameSeconds();
     const double elapsed = lastFrameAt_ > 0.0 ? nowSeconds - lastFrameAt_ : period;
@@ -72,15 +84,26 @@ void BrowserHost::Refresh(double nowSeconds) {
     // Keep the game's cadence across refreshes; after a stall, count afresh instead of racing.
     nextFrameAt_ = std::max(nextFrameAt_ + period, nowSeconds);
     const double workStart = emscripten_get_now();
-    const bool open = app_->WindowFrame(static_cast<float>(elapsed));
-    CopySaveInFlight(nowSeconds);  // what the frame wrote, or what the quit handlers did
+    const bool open = app_->WindowAdvance(static_cast<float>(elapsed));
+    frameWorkMs_ = emscripten_get_now() - workStart;
     if (!open) {
+        CopyIfChanged(nowSeconds);  // what the quit handlers wrote
         closed_ = true;
         Log::Info("The game closed.");
         quillby_closed();
         return;
     }
-    quillby_frame_done(emscripten_get_now() - workStart);
+    // The picture of what the frame wrote waits for the copy; the last picture stays up meanwhile.
+    frameHeld_ = CopyIfChanged(nowSeconds);
+    if (!frameHeld_) ShowFrame(nowSeconds);
+}
+
+void BrowserHost::ShowFrame(double nowSeconds) {
+    frameHeld_ = false;
+    const double workStart = emscripten_get_now();
+    app_->WindowShow();
+    CopyIfChanged(nowSeconds);  // what the frame's end wrote: the next frame waits for it
+    quillby_frame_done(frameWorkMs_ + emscripten_get_now() - workStart);
 }
 
 Input* BrowserHost::input() {
@@ -113,7 +136,7 @@ void BrowserHost::PressBack() {
 
 const std::string& BrowserHost::Inspect() {
     GameSession* session = app_ ? app_->liveSession() : nullptr;
-    inspection_ = session ? InspectForPage(*session, *store_) : "{}";
+    inspection_ = session ? InspectForPage(*session, app_->store()) : "{}";
     return inspection_;
 }
 

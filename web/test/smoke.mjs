@@ -1,15 +1,18 @@
 // Plays the browser build in Debian's Chromium as a player on a phone would: touch taps at a
-// 390 x 844 viewport at 3x, through the agreement, the pet choice, a rename, a run to its game
-// over; kills the browser right after a save and checks the save on a new start.
-// Usage: node smoke.mjs SITE_URL [SCREENSHOT.png]. Prints one line per check, the measurements,
-// and "N passed, M failed"; exits 1 when a check failed.
+// 390 x 844 viewport at 3x, through the agreement, the pet choice, a rename, shopping, settings, a
+// run to its game over and a shared picture. After each of ten changes the browser is killed the
+// moment a frame shows it, and every change so far must be there on the next start. Last, with the
+// site's server stopped, the page must start again from its offline copy.
+// Usage: node smoke.mjs SITE_URL SERVER_PID [SCREENSHOT.png]. Prints one line per check, the
+// measurements, and "N passed, M failed"; exits 1 when a check failed.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 const site = process.argv[2];
-const screenshotFile = process.argv[3];
+const serverPid = Number(process.argv[3]);
+const screenshotFile = process.argv[4];
 const kChromium = process.env.QB_CHROMIUM || '/usr/bin/chromium';
 const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const kReference = { width: 1080, height: 1920 };
@@ -29,6 +32,26 @@ const profile = mkdtempSync(join(tmpdir(), 'quillby-chromium-'));
 const pageErrors = [];
 const measured = {};
 
+// What the page's own services were handed, recorded by stand-ins put in before the page loads:
+// the share sheet (which takes files), the vibration motor and new tabs.
+function recordPlatformServices() {
+  const recorded = (window.quillbyRecorded = { shared: [], vibrations: [], opened: [] });
+  navigator.canShare = (data) => !!data && Array.isArray(data.files) && data.files.length > 0;
+  navigator.share = async (data) => {
+    const file = data.files[0];
+    const head = Array.from(new Uint8Array(await file.slice(0, 8).arrayBuffer()));
+    recorded.shared.push({ name: file.name, type: file.type, size: file.size, head, text: data.text });
+  };
+  navigator.vibrate = (pattern) => {
+    recorded.vibrations.push(pattern);
+    return true;
+  };
+  window.open = (address, target) => {
+    recorded.opened.push({ address, target });
+    return null;
+  };
+}
+
 async function launch() {
   const browser = await puppeteer.launch({
     executablePath: kChromium,
@@ -40,6 +63,7 @@ async function launch() {
   });
   const page = (await browser.pages())[0] || (await browser.newPage());
   await page.setViewport(kPhone);
+  await page.evaluateOnNewDocument(recordPlatformServices);
   page.on('pageerror', (error) => pageErrors.push(error.message));
   const started = Date.now();
   await page.goto(site, { waitUntil: 'load' });
@@ -50,6 +74,7 @@ async function launch() {
 
 const inspect = (page) => page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._quillby_inspect())));
 const timings = (page) => page.evaluate(() => ({ ...window.quillbyTimings }));
+const recorded = (page) => page.evaluate(() => window.quillbyRecorded);
 
 // Waits until the game's description satisfies `ready`; the last description either way.
 async function waitFor(page, ready, timeoutMs = 10000) {
@@ -78,6 +103,14 @@ async function tapControl(page, game, name) {
   return true;
 }
 
+// Taps a control once it shows (menus pop in), and returns what the game shows after the tap.
+async function tapWhenShown(page, name) {
+  const game = await waitFor(page, (g) => g.controls.some((c) => c.name === name && c.usable));
+  await sleep(300);  // until the menu has settled where it pops in
+  await tapControl(page, await inspect(page), name);
+  return game;
+}
+
 const hasCanvas = (name) => (game) => game.canvases.includes(name);
 
 // Pets wander: a tap that finds the pet gone is tried again where it went, as a player would.
@@ -92,6 +125,158 @@ async function openPetPanel(page, name) {
   return game;
 }
 
+// From the title to the home, where a start after the first one opens.
+async function enterHome(page) {
+  await waitFor(page, hasCanvas('titleScreen'));
+  await tapReference(page, 540, 1500);
+  return waitFor(page, (g) => g.state.gameState === 'roomMode' && g.pets.length > 0);
+}
+
+// The game-services account's record, kept beside the save.
+const kServicesFile = '/save/save-game-services.json';
+const servicesRecord = (page) => page.evaluate((file) => {
+  try {
+    return JSON.parse(Module.FS.readFile(file, { encoding: 'utf8' }));
+  } catch (error) {
+    return {};
+  }
+}, kServicesFile);
+
+// Resolves at the end of the first frame drawn whose game satisfies `changed` (the source of a
+// function of the game's description run in the page): the moment the player sees the change.
+function shownOnce(page, changed) {
+  return page.evaluate((source) => new Promise((resolve) => {
+    const isChanged = eval(source);
+    const shown = Module.onFrame;
+    Module.onFrame = (workMs) => {
+      shown(workMs);
+      if (!isChanged(JSON.parse(Module.UTF8ToString(Module._quillby_inspect())))) return;
+      Module.onFrame = shown;
+      resolve();
+    };
+  }), changed);
+}
+
+// The changes a player makes, each killed the moment it shows: `act` makes it on the page (from
+// the screen the last one left), `shows` (page source) tells its frame, `kept` checks a new start.
+const settingChange = (toggle, key, value) => ({
+  name: `the ${key} setting turned ${value ? 'on' : 'off'}`,
+  key,
+  act: async (page) => {
+    await enterHome(page);
+    await tapWhenShown(page, 'settingsButton');
+    await tapWhenShown(page, toggle);
+  },
+  shows: `(g) => g.store[${JSON.stringify(key)}] === ${value}`,
+  kept: (game) => game.store[key] === value,
+});
+const areaChange = (area, buttonName) => ({
+  name: `a move to the ${area}`,
+  key: 'CurrentArea',
+  act: async (page) => {
+    await waitFor(page, hasCanvas('titleScreen'));
+    await tapReference(page, 540, 1500);
+    const game = await waitFor(page, (g) => g.state.gameState === 'roomMode');
+    // The area's button is named after the Backyard both ways; its label says where it leads.
+    const button = game.controls.find((c) => c.name === buttonName || c.label === area);
+    await tapWhenShown(page, button ? button.name : buttonName);
+  },
+  shows: `(g) => g.store.CurrentArea === ${JSON.stringify(area)}`,
+  kept: (game) => game.store.CurrentArea === area,
+});
+const kChanges = [
+  {
+    name: 'the agreement accepted',
+    act: async (page) => {
+      const game = await waitFor(page, hasCanvas('agreement'));
+      const agree = game.controls.find((c) => c.label === 'I agree');
+      check('the agreement offers "I agree"', !!agree);
+      await tapWhenShown(page, agree ? agree.name : 'agreeButton');
+    },
+    shows: `(g) => 'DoneWithAgreement' in g.store`,
+    kept: (game) => 'DoneWithAgreement' in game.store && !hasCanvas('agreement')(game),
+  },
+  {
+    name: 'the first pet chosen',
+    act: async (page) => {
+      await waitFor(page, hasCanvas('titleScreen'));
+      await tapReference(page, 540, 1500);
+      await tapWhenShown(page, 'chooseQuillby');
+    },
+    shows: `(g) => 'Quillby' in g.store`,
+    kept: (game) => 'Quillby' in game.store,
+  },
+  {
+    name: 'a rename',
+    act: async (page) => {
+      await enterHome(page);
+      const game = await openPetPanel(page, 'Quillby');
+      check('a tap on the pet opens its panel', hasCanvas('characterInfo')(game));
+      await page.goBack();
+      const closed = await waitFor(page, (g) => !hasCanvas('characterInfo')(g));
+      check('the back gesture closes the panel and stays on the page',
+        !hasCanvas('characterInfo')(closed) && page.url().startsWith(site));
+      await tapControl(page, await openPetPanel(page, 'Quillby'), 'nameInput');
+      // Typing starts once the field shows its caret, as a player's would.
+      await page.waitForFunction(() => Module._quillby_text_input_wanted() === 1, { timeout: 5000, polling: 50 })
+        .catch(() => {});
+      const focused = await page.evaluate(() => document.activeElement && document.activeElement.id);
+      check('a tap on the name field opens the keyboard', focused === 'keyboard', `focus on ${focused}`);
+      for (let i = 0; i < 8; i++) await page.keyboard.press('Backspace');
+      await page.keyboard.type('Sir Quill');
+      await page.keyboard.press('Enter');
+    },
+    shows: `(g) => g.store.Quillby_GivenName === 'Sir Quill'`,
+    kept: (game) => game.store.Quillby_GivenName === 'Sir Quill',
+  },
+  {
+    name: 'a sign-in, which the account records',
+    act: async (page) => {
+      await enterHome(page);
+      await tapWhenShown(page, 'gameServicesButton');
+      await tapWhenShown(page, 'signInButton');
+    },
+    // What was unlocked while signed out is reported at the sign-in, into the account's file.
+    shows: `() => { try { return JSON.parse(Module.FS.readFile(${JSON.stringify(kServicesFile)},
+      { encoding: 'utf8' })).achievements.length > 0; } catch (e) { return false; } }`,
+    kept: (game, record) => Array.isArray(record.achievements) && record.achievements.length > 0,
+  },
+  settingChange('MusicSettingToggle', 'Music', 0),
+  settingChange('SFXSettingToggle', 'SFX', 0),
+  settingChange('GhostSettingToggle', 'Ghost', 0),
+  settingChange('ReduceMotionSettingToggle', 'ReduceMotion', 1),
+  settingChange('MusicSettingToggle', 'Music', 1),
+  areaChange('Backyard', 'backyardButton'),
+  areaChange('House', 'Backyard'),
+];
+
+async function runChanges(visit) {
+  let { browser, page } = visit;
+  const lost = [];
+  for (let i = 0; i < kChanges.length; i++) {
+    const change = kChanges[i];
+    const shown = shownOnce(page, change.shows);
+    await change.act(page);
+    const seen = await Promise.race([shown.then(() => true), sleep(15000).then(() => false)]);
+    browser.process().kill('SIGKILL');
+    check(`${change.name} shows`, seen);
+    await sleep(300);
+    ({ browser, page } = await launch());
+    const game = await waitFor(page, (g) => g.state.gameState !== undefined);
+    const record = await servicesRecord(page);
+    const made = kChanges.slice(0, i + 1);
+    // A setting changed again counts as its last change.
+    made.filter((kept, at) => !kept.key || !made.slice(at + 1).some((later) => later.key === kept.key))
+      .forEach((kept) => {
+        if (!kept.kept(game, record)) lost.push(`${kept.name} (after killing at ${change.name})`);
+      });
+    if (lost.length > 0) break;  // the next changes start from a screen that is not there
+  }
+  check(`every change survives killing the browser the moment it shows (${kChanges.length} kills)`,
+    lost.length === 0, `lost: ${lost.join('; ')}`);
+  return { browser, page };
+}
+
 try {
   // --- a first visit ---
   let { browser, page, startMs } = await launch();
@@ -104,66 +289,19 @@ try {
   check('the title draws behind the agreement', hasCanvas('titleScreen')(game) && title.length > 100000,
     `${title.length} bytes of screenshot, first frame after ${measured.firstFrameMs} ms, page up in ${startMs} ms`);
   const audioBefore = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
-
-  const agree = game.controls.find((c) => c.label === 'I agree');
-  check('the agreement offers "I agree"', !!agree);
-  if (agree) await tapControl(page, game, agree.name);
-  game = await waitFor(page, (g) => !hasCanvas('agreement')(g));
-  check('a tap passes the agreement', !hasCanvas('agreement')(game) && 'DoneWithAgreement' in game.store);
+  await tapReference(page, 540, 300);  // a first touch, on no control
+  await sleep(200);
   const audioAfter = await page.evaluate(() => Module.SDL2.audioContext.state);
   check('audio runs once the page is touched', audioAfter === 'running', `${audioBefore} before, ${audioAfter} after`);
 
-  await tapReference(page, 540, 1500);
-  game = await waitFor(page, hasCanvas('startingCharacterSelection'));
-  check('a tap on the title opens the pet choice', hasCanvas('startingCharacterSelection')(game));
-  await page.evaluate(() => window.quillbyResetTimings());
-  await tapControl(page, game, 'chooseQuillby');
-  game = await waitFor(page, (g) => g.state.gameState === 'roomMode' && g.pets.length > 0);
-  check('choosing Quillby opens the home with it', game.state.gameState === 'roomMode' && 'Quillby' in game.store &&
-    game.pets.some((p) => p.name === 'Quillby'));
-  await sleep(1500);
-  t = await timings(page);
-  measured.enterHome = { worstFrameMs: Math.round(t.worstFrameMs), worstRefreshGapMs: Math.round(t.worstRefreshGapMs) };
-
-  // --- the pet panel: the back gesture closes it, the name field opens the keyboard ---
-  game = await openPetPanel(page, 'Quillby');
-  check('a tap on the pet opens its panel', hasCanvas('characterInfo')(game));
-  await page.goBack();
-  game = await waitFor(page, (g) => !hasCanvas('characterInfo')(g));
-  check('the back gesture closes the panel and stays on the page',
-    !hasCanvas('characterInfo')(game) && page.url().startsWith(site));
-
-  game = await openPetPanel(page, 'Quillby');
-  await tapControl(page, game, 'nameInput');
-  // Typing starts once the field shows its caret, as a player's would.
-  await page.waitForFunction(() => Module._quillby_text_input_wanted() === 1, { timeout: 5000, polling: 50 })
-    .catch(() => {});
-  const focused = await page.evaluate(() => document.activeElement && document.activeElement.id);
-  check('a tap on the name field opens the keyboard', focused === 'keyboard', `focus on ${focused}`);
-  for (let i = 0; i < 8; i++) await page.keyboard.press('Backspace');
-  await page.keyboard.type('Sir Quill');
-  await page.keyboard.press('Enter');
-  game = await waitFor(page, (g) => g.store.Quillby_GivenName === 'Sir Quill', 3000);
-  check('the typed name is the pet\'s name', game.store.Quillby_GivenName === 'Sir Quill',
-    `name "${game.store.Quillby_GivenName}"`);
-  // The frame that wrote the name is at most this one; the game runs no frame while a copy to
-  // IndexedDB is in flight, so once a later frame has run the name must be in IndexedDB: the
-  // browser is killed right then.
-  const writtenBy = (await timings(page)).frames;
-  await page.waitForFunction((frames) => window.quillbyTimings.frames > frames, { polling: 'raf' }, writtenBy);
-  browser.process().kill('SIGKILL');
-  await sleep(500);
-
-  // --- the browser killed and started again ---
-  ({ browser, page } = await launch());
-  game = await waitFor(page, (g) => g.state.gameState !== undefined);
-  check('the name survives killing the browser', game.store.Quillby_GivenName === 'Sir Quill',
-    `name "${game.store.Quillby_GivenName}"`);
-  check('the agreement is not asked again', !hasCanvas('agreement')(game));
+  // --- the changes, each killed at once ---
+  const started = Date.now();
+  ({ browser, page } = await runChanges({ browser, page }));
+  measured.killTrialsMs = Date.now() - started;
+  check('the agreement is not asked again', !hasCanvas('agreement')(await inspect(page)));
 
   // --- a run ---
-  await tapReference(page, 540, 1500);
-  game = await waitFor(page, (g) => g.state.gameState === 'roomMode' && g.pets.length > 0);
+  game = await enterHome(page);
   game = await openPetPanel(page, 'Quillby');
   await page.evaluate(() => window.quillbyResetTimings());
   await tapControl(page, game, 'startJumping');
@@ -180,21 +318,69 @@ try {
   game = await waitFor(page, hasCanvas('gameOver'), 60000);
   check('the run ends in a game over', hasCanvas('gameOver')(game) && 'HighScore' in game.store,
     `high score ${game.store.HighScore}`);
+  // A hit is a thump, the runner's end a double buzz.
+  const vibrations = (await recorded(page)).vibrations;
+  check('the run vibrates the phone', vibrations.length > 0 &&
+    vibrations.every((v) => ['[45]', '[30,60,30]'].includes(JSON.stringify(v))), JSON.stringify(vibrations));
   await sleep(800);
-  game = await inspect(page);
-  await tapControl(page, game, 'gameOverHomeButton');
+  await tapControl(page, await inspect(page), 'gameOverHomeButton');
   game = await waitFor(page, (g) => g.state.gameState === 'roomMode');
   check('the game over leads home', game.state.gameState === 'roomMode');
+
+  // --- a picture shared through the browser's share sheet, asking no permission ---
+  await tapWhenShown(page, 'screenshotButton');
+  game = await tapWhenShown(page, 'takeScreenShotButton');
+  check('the camera asks for no storage permission', !game.canvases.some((c) => /ermission/.test(c)),
+    game.canvases.join(', '));
+  await page.waitForFunction(() => window.quillbyRecorded.shared.length > 0, { timeout: 5000, polling: 100 })
+    .catch(() => {});
+  const shared = (await recorded(page)).shared;
+  const kPngSignature = [137, 80, 78, 71, 13, 10, 26, 10];
+  check('the picture goes to the share sheet as a PNG file', shared.length === 1 &&
+    shared[0].type === 'image/png' && shared[0].size > 10000 &&
+    JSON.stringify(shared[0].head) === JSON.stringify(kPngSignature) && shared[0].text === '#Quillby2',
+    JSON.stringify(shared));
   t = await timings(page);
   measured.frames = t.frames;
   measured.saveCopies = t.saveCopies;
+
+  // --- installable, and offline ---
+  const client = await page.createCDPSession();
+  const { installabilityErrors } = await client.send('Page.getInstallabilityErrors');
+  const { errors: manifestErrors } = await client.send('Page.getAppManifest');
+  check('Chromium finds the page installable and its manifest sound',
+    installabilityErrors.length === 0 && manifestErrors.length === 0,
+    JSON.stringify({ installabilityErrors, manifestErrors }));
+  const manifest = await page.evaluate(async () => {
+    const response = await fetch(document.querySelector('link[rel=manifest]').href);
+    const data = await response.json();
+    const sizes = await Promise.all((data.icons || []).map((icon) => new Promise((resolve) => {
+      const image = new Image();
+      image.onload = () => resolve({ src: icon.src, width: image.naturalWidth, height: image.naturalHeight });
+      image.onerror = () => resolve({ src: icon.src, width: 0, height: 0 });
+      image.src = new URL(icon.src, response.url).href;
+    })));
+    return { data, sizes };
+  });
+  check('the manifest names the game and its icons load', manifest.data.name === 'Quillby 2' &&
+    manifest.data.short_name && manifest.data.start_url && manifest.sizes.length > 0 &&
+    manifest.sizes.every((icon) => icon.width > 0 && icon.height > 0), JSON.stringify(manifest.sizes));
+
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  process.kill(serverPid, 'SIGKILL');
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForFunction(() => window.quillbyTimings && window.quillbyTimings.firstFrameMs !== null,
+    { timeout: kStartTimeoutMs, polling: 50 }).catch(() => {});
+  game = await waitFor(page, (g) => g.state.gameState !== undefined);
+  check('with the server gone the offline copy starts the game on its save',
+    game.state.gameState !== undefined && game.store.Quillby_GivenName === 'Sir Quill');
 
   check('no page errors', pageErrors.length === 0, pageErrors.join(' | '));
   await browser.close();
 } catch (error) {
   check('the smoke test runs to its end', false, error.stack || String(error));
 } finally {
-  rmSync(profile, { recursive: true, force: true });
+  rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
 }
 
 console.log(`measured: ${JSON.stringify(measured)}`);

@@ -21,10 +21,6 @@ namespace {
 
 constexpr std::string_view kOpenerName = "xdg-open";
 
-bool IsWebAddress(std::string_view address) {
-    return address.starts_with("https://") || address.starts_with("http://");
-}
-
 #ifdef __EMSCRIPTEN__
 // The browser starts no programs: links are only logged there.
 std::string FindOpener() { return {}; }
