@@ -79,7 +79,10 @@ void AlbumCamera::ShowScreenshotButtons(bool shown) {
 }
 
 Routine AlbumCamera::TakeAndKeep(std::string petId) {
-    co_await EndOfFrame();  // the frame is drawn without the buttons
+    // A window shows a frame when the next one is drawn: by the end of the next frame, the one drawn
+    // without the buttons is what the screen shows.
+    co_await NextFrame();
+    co_await EndOfFrame();
     ScreenCapture* screen = services().screen;
     const PixelImage frame = screen ? screen->CaptureFrame() : PixelImage();
     AlbumPhotos photos(*services().store, screen, services().albumFolder);

@@ -145,7 +145,6 @@ void AlbumScreen::Close() {
 void AlbumScreen::Hide() {
     if (canvas) canvas->SetShown(false);
     shownPet_.clear();
-    swipeStart_.reset();
 }
 
 void AlbumScreen::Fill() {
@@ -252,15 +251,11 @@ void AlbumScreen::Update() {
     if (IsOpen()) FollowSwipe();
 }
 
-// A finger that goes down on the page and lifts far enough to one side turns it.
+// A finger that lifts far enough to one side of where it went down turns the page, however quick.
 void AlbumScreen::FollowSwipe() {
     const std::vector<Touch>& touches = services().input.Touches();
-    if (touches.empty()) return;
-    const Touch& finger = touches.front();
-    if (finger.pressedThisFrame) swipeStart_ = finger.position;
-    if (finger.phase != TouchPhase::Ended || !swipeStart_) return;
-    const Vec2 moved = finger.position - *swipeStart_;
-    swipeStart_.reset();
+    if (touches.empty() || touches.front().phase != TouchPhase::Ended) return;
+    const Vec2 moved = touches.front().position - touches.front().startPosition;
     if (std::abs(moved.x) >= kSwipeDistance && std::abs(moved.x) > std::abs(moved.y))
         Turn(moved.x < 0.0f ? 1 : -1);
 }

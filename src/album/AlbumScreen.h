@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +12,6 @@
 #include "album/AlbumPhotos.h"
 #include "pets/PetStatTables.h"
 #include "platform/Component.h"
-#include "platform/Vec2.h"
 
 namespace qb {
 
@@ -115,7 +113,6 @@ private:
     std::size_t index_ = 0;
     std::string shownPet_;
     std::vector<AlbumPhotos::Photo> photos_;
-    std::optional<Vec2> swipeStart_;
 };
 
 }  // namespace qb

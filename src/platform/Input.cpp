@@ -40,6 +40,7 @@ void Input::BeginFrame() {
                 }
                 touch->phase = TouchPhase::Began;
                 touch->position = p.position;
+                touch->startPosition = p.position;
                 touch->pressedThisFrame = true;
                 // Judged now, against the interface as the player saw it when pressing.
                 touch->pressedOverInterface = hitTest_ && hitTest_(p.position);

@@ -28,6 +28,8 @@ struct Touch {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
     Vec2 position;
+    /// Where the finger went down.
+    Vec2 startPosition;
     /// The finger went down in this frame (it may have lifted in it too: a quick tap).
     bool pressedThisFrame = false;
     /// Whether the interface was under the finger when it went down.
