@@ -19,6 +19,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
+#include "platform/SaveLock.h"
 #include "platform/SavePath.h"
 #include "platform/WorldDrawer.h"
 #include "platform/headless/LogOnlyAlert.h"
@@ -122,6 +123,21 @@ void App::OpenCacheFolder() {
     std::filesystem::create_directories(cacheFolder_, ignored);
 }
 
+bool App::HoldSave() {
+    if (options_.save == ":memory:") return true;
+    saveLock_ = std::make_unique<SaveLock>(SavePath());
+    if (saveLock_->outcome() != SaveLock::Outcome::HeldElsewhere) return true;
+    // Short lines: a message box does not wrap them.
+    alert_->Show("Quillby is already open", "Quillby is already playing on the save\n" + SavePath().string() +
+                                                "\nin another window. Play on there, or close it\n"
+                                                "and start the game again.");
+    if (options_.script) {
+        std::cout << nlohmann::json{{"error", "the game is already open on the save " + SavePath().string()}}.dump()
+                  << '\n';
+    }
+    return false;
+}
+
 void App::ReportUnusableSave(const std::string& reason) {
     // Short lines: a message box does not wrap them.
     alert_->Show("Quillby cannot save", "Your progress cannot be kept in\n" + SavePath().string() + "\nbecause " +
@@ -216,6 +232,7 @@ std::vector<std::uint8_t> App::EncodePng(const PixelImage& picture) { return qb:
 std::optional<PixelImage> App::ReadPng(const std::filesystem::path& file) { return qb::LoadPng(file); }
 
 int App::Run() {
+    if (!HoldSave()) return 1;
     if (!options_.headless) OpenLogFile();
     if (std::string whyNot; !OpenStore(whyNot)) {
         ReportUnusableSave(whyNot);

@@ -25,6 +25,7 @@ class AudioDevice;
 class FixedClock;
 class OffscreenTarget;
 class Renderer;
+class SaveLock;
 class SdlWindow;
 class StandinServices;
 struct CalendarDate;
@@ -98,6 +99,8 @@ private:
     void OpenCacheFolder();
     /// "NAME-album" beside the save "NAME.db", where the pet album keeps its photos.
     std::filesystem::path AlbumFolder() const;
+    /// Takes the save for this game alone; false, the player told, when another game plays on it.
+    bool HoldSave();
     /// Tells the player, in a window where there is one, why the save cannot be kept.
     void ReportUnusableSave(const std::string& reason);
     /// The window build's diagnostics go to a file beside the save.
@@ -123,6 +126,7 @@ private:
 
     LaunchOptions options_;
     std::unique_ptr<SystemAlert> alert_;
+    std::unique_ptr<SaveLock> saveLock_;  ///< held from the launch to the end, across relaunches
     std::ofstream logFile_;  ///< the window build's diagnostic lines
     StoreOpener openStore_;  ///< set by a host that opens the store itself
     PlatformServiceLender lendServices_;  ///< set by a host with services of its own

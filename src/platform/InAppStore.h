@@ -75,6 +75,8 @@ public:
     virtual const Product* FindProduct(std::string_view id) const = 0;
     /// Starts buying the product; the store asks the player with its own sheet.
     virtual void InitiatePurchase(std::string_view productId) = 0;
+    /// Completes a purchase the listener answered Pending: the store stops delivering it.
+    virtual void ConfirmPendingPurchase(const std::string& transactionId) = 0;
     /// The platform's name in diagnostics, like "Android".
     virtual std::string_view PlatformName() const = 0;
 };

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/Button.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/UiText.h"
@@ -36,6 +38,7 @@ void InAppsPurchaseController::OnDestroy() {
 }
 
 void InAppsPurchaseController::Update() {
+    ConfirmSavedCredits();
     for (std::size_t index = 0; index < kPacks.size(); ++index) {
         if (!packButtons[index]) continue;
         const Product* product =
@@ -98,12 +101,31 @@ PurchaseProcessingResult InAppsPurchaseController::ProcessPurchase(const Purchas
     if (!PurchaseCredits(*services().store).Credit(purchase.transactionId, id, pack->coins)) {
         Log::Warning("ProcessPurchase: transaction '", purchase.transactionId,
                      "' was credited before; nothing more");
-        return PurchaseProcessingResult::Complete;
+        return CompleteOnceSaved(purchase.transactionId);
     }
     Log::Info("ProcessPurchase: PASS. Product: '", id, "'");
     if (CoinCounter::i) CoinCounter::i->UpdateCounter();
     OnIAPforCoins.Raise();
-    return PurchaseProcessingResult::Complete;
+    return CompleteOnceSaved(purchase.transactionId);
+}
+
+PurchaseProcessingResult InAppsPurchaseController::CompleteOnceSaved(const std::string& transactionId) {
+    const std::optional<std::string> unsaved = services().store->UnsavedReason();
+    if (!unsaved) return PurchaseProcessingResult::Complete;
+    Log::Warning("ProcessPurchase: transaction '", transactionId, "' stays open until its coins are saved (",
+                 *unsaved, ")");
+    if (std::find(unsavedCredits_.begin(), unsavedCredits_.end(), transactionId) == unsavedCredits_.end()) {
+        unsavedCredits_.push_back(transactionId);
+    }
+    return PurchaseProcessingResult::Pending;
+}
+
+void InAppsPurchaseController::ConfirmSavedCredits() {
+    if (unsavedCredits_.empty() || !IsInitialized() || services().store->UnsavedReason()) return;
+    for (const std::string& transactionId : std::exchange(unsavedCredits_, {})) {
+        Log::Info("ProcessPurchase: transaction '", transactionId, "' is saved and completed");
+        m_StoreController->ConfirmPendingPurchase(transactionId);
+    }
 }
 
 void InAppsPurchaseController::OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) {

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -61,7 +63,9 @@ public:
     // --- what the store reports ---
     void OnInitialized(InAppStore& controller) override;
     void OnInitializeFailed(InitializationFailureReason reason) override;
-    /// Credits a pack once per transaction; always completes the purchase.
+    /// Credits a pack once per transaction. The purchase is completed only once the save file holds
+    /// its coins: while the disk refuses writes it stays open, completed in a later frame when the
+    /// held changes are written, or delivered again at the next start if the game stops first.
     PurchaseProcessingResult ProcessPurchase(const PurchaseEvent& purchase) override;
     void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) override;
 
@@ -71,7 +75,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Complete when the save file has every change; Pending, kept for ConfirmSavedCredits, when not.
+    PurchaseProcessingResult CompleteOnceSaved(const std::string& transactionId);
+    /// Completes the purchases left open once the save file has taken their coins.
+    void ConfirmSavedCredits();
+
     bool initializing_ = false;
+    std::vector<std::string> unsavedCredits_;
 };
 
 }  // namespace qb

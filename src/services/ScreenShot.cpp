@@ -1,11 +1,11 @@
 #include "services/ScreenShot.h"
 
-#include <fstream>
 #include <system_error>
 #include <vector>
 
 #include "platform/Button.h"
 #include "platform/Canvas.h"
+#include "platform/DiskFile.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
@@ -23,13 +23,12 @@ void ShowButton(Button* button, bool shown) {
     if (button) button->gameObject().SetActive(shown);
 }
 
-bool WriteAll(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+/// The picture replaces the file whole; a link in its place is replaced, never followed.
+bool WriteAll(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes, std::string& whyNot) {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
+    const std::string_view picture(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return DiskFile::Replace(file, picture, &whyNot);
 }
 
 }  // namespace
@@ -102,8 +101,9 @@ bool ScreenShot::CaptureAndShare() {
         return false;
     }
     const std::filesystem::path file = SharedFile();
-    if (services().cacheFolder.empty() || !WriteAll(file, bytes)) {
-        Log::Error("Screenshot: the picture could not be written to ", file.string());
+    std::string whyNot = "there is no cache folder";
+    if (services().cacheFolder.empty() || !WriteAll(file, bytes, whyNot)) {
+        Log::Error("Screenshot: the picture could not be written to ", file.string(), ": ", whyNot);
         return false;
     }
     ShareSheet* share = services().share;

@@ -103,6 +103,19 @@ TEST_F(ScreenShotTest, ThePermissionIsExplainedAndAskedForBeforeAnyCapture) {
     EXPECT_TRUE(standins.permissions.IsGranted(ScreenShot::kPermission));
 }
 
+TEST_F(ScreenShotTest, ALinkInThePicturesPlaceIsReplacedAndWhatItPointsToLeftAlone) {
+    standins.permissions.Request(ScreenShot::kPermission);
+    standins.permissions.Answer(true);
+    const std::filesystem::path elsewhere = folder.path() / "elsewhere.txt";
+    WriteBytes(elsewhere, "the player's own file");
+    std::filesystem::create_directories(cacheFolder);
+    std::filesystem::create_symlink(elsewhere, File());
+    Press("takeScreenShotButton");
+    EXPECT_EQ(ReadBytes(elsewhere), "the player's own file");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(File())));
+    EXPECT_EQ(ReadBytes(File()), std::string("\x89PNG"));
+}
+
 TEST_F(ScreenShotTest, AFailedCaptureIsLoggedAndShowsBothButtonsAgain) {
     struct Case {
         const char* name;

@@ -243,6 +243,18 @@ TEST_F(SqliteStoreTest, AReadOnlyFileIsRefusedAndLeftAsItWas) {
     EXPECT_EQ(OpenStore()->GetInt("Coins"), 5);
 }
 
+TEST_F(SqliteStoreTest, AFileWhoseHeaderForbidsWritingIsRefusedAndLeftAsItWas) {
+    OpenStore()->SetInt("Coins", 5);
+    std::string bytes = test::ReadBytes(SaveFile());
+    constexpr std::size_t kWriteVersion = 18;  // the header byte naming the oldest SQLite that may write
+    bytes[kWriteVersion] = 3;
+    test::WriteBytes(SaveFile(), bytes);
+    std::string whyNot;
+    EXPECT_EQ(SqliteStore::Open(SaveFile(), &whyNot), nullptr);
+    EXPECT_EQ(whyNot, "its format is newer than this game can write");
+    EXPECT_TRUE(test::ReadBytes(SaveFile()) == bytes);
+}
+
 TEST_F(SqliteStoreTest, UnreadableRowsAreSkippedAndLeftInTheFile) {
     {
         sqlite3* db = nullptr;

@@ -232,6 +232,11 @@ Loaded Load(const std::filesystem::path& file, const SqliteStore::Options& optio
     });
     if (rc != SQLITE_OK) return RejectFor(std::move(loaded), rc);
     if (integrity != "ok") return Reject(std::move(loaded), Verdict::NotAStore, integrity);
+    // A header whose write version is above 2 says only a later SQLite may write the file; SQLite knows
+    // it once the header is read, and would then refuse every write while the game played on.
+    if (sqlite3_db_readonly(loaded.connection, "main") == 1) {
+        return Reject(std::move(loaded), Verdict::Unusable, "its format is newer than this game can write");
+    }
 
     std::vector<std::string> tables;
     rc = ForEachRow(loaded.connection, kSelectTables, [&](sqlite3_stmt* row) {

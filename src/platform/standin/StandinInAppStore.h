@@ -54,6 +54,7 @@ public:
     void Forget(const StoreListener& listener) override;
     const Product* FindProduct(std::string_view id) const override;
     void InitiatePurchase(std::string_view productId) override;
+    void ConfirmPendingPurchase(const std::string& transactionId) override { RecordCompleted(transactionId); }
     std::string_view PlatformName() const override { return "Desktop"; }
 
     /// Moves the sheet on and delivers the answers due; called at the start of every frame.
