@@ -132,8 +132,9 @@ bool App::HoldSave() {
                                                 "\nin another window. Play on there, or close it\n"
                                                 "and start the game again.");
     if (options_.script) {
-        std::cout << nlohmann::json{{"error", "the game is already open on the save " + SavePath().string()}}.dump()
-                  << '\n';
+        std::cout
+            << nlohmann::json{{"error", "the game is already open on the save " + SavePath().string()}}.dump()
+            << '\n';
     }
     return false;
 }

@@ -24,7 +24,8 @@ void ShowButton(Button* button, bool shown) {
 }
 
 /// The picture replaces the file whole; a link in its place is replaced, never followed.
-bool WriteAll(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes, std::string& whyNot) {
+bool WriteAll(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes,
+              std::string& whyNot) {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     const std::string_view picture(reinterpret_cast<const char*>(bytes.data()), bytes.size());

@@ -13,11 +13,16 @@ namespace {
 namespace fs = std::filesystem;
 
 /// The commands that lead a fresh game to the coin shop, about to buy the first pack.
-const char* const kToTheCoinShop[] = {"set DoneWithAgreement int 0", "set StartingCharacter int 0",
-                                      "set Quillby int 0",          "set Quillby_Active int 0",
-                                      "set Coins int 10",           "frames 1",
-                                      "tap 540 1500",               "wait 1",
-                                      "press addCoinButton",        "store ok"};
+const char* const kToTheCoinShop[] = {"set DoneWithAgreement int 0",
+                                      "set StartingCharacter int 0",
+                                      "set Quillby int 0",
+                                      "set Quillby_Active int 0",
+                                      "set Coins int 10",
+                                      "frames 1",
+                                      "tap 540 1500",
+                                      "wait 1",
+                                      "press addCoinButton",
+                                      "store ok"};
 
 bool LimitFileSize(pid_t game, rlim_t bytes) {
     rlimit limit{bytes, RLIM_INFINITY};
@@ -41,7 +46,8 @@ TEST(PurchaseKill, APackBoughtWhileTheSaveRefusesWritesStaysOwedUntilItsCoinsAre
             game.Send("wait 2");
             ASSERT_EQ(game.Send("get Coins")["value"], 2010) << "credited in memory";
             ASSERT_EQ(game.Send("state")["unsaved"], "The disk is full.");
-            EXPECT_EQ(game.Send("store")["store"]["unfinished"].size(), 1u) << "owed until the coins are saved";
+            EXPECT_EQ(game.Send("store")["store"]["unfinished"].size(), 1u)
+                << "owed until the coins are saved";
             if (killed) {
                 kill(game.pid(), SIGKILL);
             } else {

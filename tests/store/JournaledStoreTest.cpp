@@ -2,30 +2,12 @@
 // once, together, when they reach it.
 #include <gtest/gtest.h>
 
+#include "../support/RefusingStore.h"
 #include "platform/JournaledStore.h"
 #include "platform/MemoryStore.h"
 
 namespace qb {
 namespace {
-
-// A store whose disk refuses writes while `refusing` is set, holding them as the file store does.
-class RefusingStore final : public KeyValueStore {
-public:
-    explicit RefusingStore(const bool& refusing) : refusing_(refusing) {}
-    bool HasKey(std::string_view key) const override { return memory_.HasKey(key); }
-    std::optional<StoredValue> Get(std::string_view key) const override { return memory_.Get(key); }
-    void Set(std::string_view key, StoredValue value) override { memory_.Set(key, std::move(value)); }
-    void DeleteKey(std::string_view key) override { memory_.DeleteKey(key); }
-    void DeleteAll() override { memory_.DeleteAll(); }
-    std::vector<std::pair<std::string, StoredValue>> Entries() const override { return memory_.Entries(); }
-    std::optional<std::string> UnsavedReason() const override {
-        return refusing_ ? std::optional<std::string>("the disk is full") : std::nullopt;
-    }
-
-private:
-    MemoryStore memory_;
-    const bool& refusing_;
-};
 
 std::string Describe(const std::vector<StoreCommit>& journal) {
     std::string text;
@@ -42,9 +24,9 @@ std::string Describe(const std::vector<StoreCommit>& journal) {
 }
 
 TEST(JournaledStoreTest, NotesEveryCommitInOrder) {
-    bool refusing = false;
+    std::optional<std::string> refusing;
     std::vector<StoreCommit> journal;
-    JournaledStore store(std::make_unique<RefusingStore>(refusing), journal);
+    JournaledStore store(std::make_unique<test::RefusingStore>(refusing), journal);
     store.SetInt("Coins", 24);
     store.SetInt("Coins", 25);
     store.DeleteKey("Apple");
@@ -54,13 +36,13 @@ TEST(JournaledStoreTest, NotesEveryCommitInOrder) {
 }
 
 TEST(JournaledStoreTest, ChangesTheDiskHeldBackCommitTogetherOnceItTakesThem) {
-    bool refusing = true;
+    std::optional<std::string> refusing = "the disk is full";
     std::vector<StoreCommit> journal;
-    JournaledStore store(std::make_unique<RefusingStore>(refusing), journal);
+    JournaledStore store(std::make_unique<test::RefusingStore>(refusing), journal);
     store.SetInt("Coins", 24);
     store.SetInt("HighScore", 52);
     EXPECT_TRUE(journal.empty());
-    refusing = false;
+    refusing.reset();
     store.RetryUnsavedChanges();
     store.SetInt("Coins", 25);
     EXPECT_EQ(Describe(journal), "[Coins=24 HighScore=52 ][Coins=25 ]");

@@ -94,6 +94,9 @@
     onSaveUnavailable: function () {
       showNotice('This browser keeps no saves here: progress lasts only until the page closes.');
     },
+    onAlreadyOpen: function () {
+      loadingText.textContent = 'Quillby 2 is already open in another tab. Play on there, or close it and reload this page.';
+    },
     onSaveCopied: function (ok) {
       if (ok) timings.saveCopies++;
       showNotice(ok ? '' : 'Your progress could not be saved in this browser; trying again.');

@@ -344,6 +344,18 @@ try {
   measured.frames = t.frames;
   measured.saveCopies = t.saveCopies;
 
+  // --- a second tab on the same save ---
+  const second = await browser.newPage();
+  await second.setViewport(kPhone);
+  await second.goto(site, { waitUntil: 'load' });
+  const refused = await second.waitForFunction(
+    () => document.getElementById('loading-text').textContent.includes('already open in another tab'),
+    { timeout: kStartTimeoutMs, polling: 100 }).then(() => true, () => false);
+  const secondFrames = await second.evaluate(() => window.quillbyTimings.frames);
+  check('a second tab says the game is already open and does not start', refused && secondFrames === 0,
+    `${secondFrames} frames run`);
+  await second.close();
+
   // --- installable, and offline ---
   const client = await page.createCDPSession();
   const { installabilityErrors } = await client.send('Page.getInstallabilityErrors');

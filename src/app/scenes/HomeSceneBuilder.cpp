@@ -82,7 +82,11 @@ constexpr Place kTabContentPlace = Place::At({0.5f, 0.0f}, {0.0f, 560.0f}, {860.
 constexpr float kLowerToggleLift = kBottomRowLift + (kRoundLarge.y - kRoundSmall.y) * 0.5f;
 // The unsaved-progress notice: a card low on the screen, clear of the home's bottom row and of the
 // title's call to tap.
-constexpr Place kNoticePlace = Place::At({0.5f, 1.0f}, {0.0f, -440.0f}, {960.0f, 184.0f});
+// The reason under the title takes up to two lines (the store's longest reason and the promise).
+constexpr float kNoticeReasonTop = 94.0f;
+constexpr float kNoticeReasonHeight = 104.0f;
+constexpr Place kNoticePlace =
+    Place::At({0.5f, 1.0f}, {0.0f, -440.0f}, {960.0f, kNoticeReasonTop + kNoticeReasonHeight + 36.0f});
 constexpr Vec2 kNoticeIcon{132.0f, 132.0f};
 // Folded, the notice is a badge in the top row, between the score and the pause button in a run and
 // between the coins and the settings at home.
@@ -219,10 +223,12 @@ void HomeSceneBuilder::BuildSaveNotice() {
                               {{0.0f, 0.0f}, {0.0f, 0.0f}, {kNoticeTextLeft, 28.0f}, {textWidth, 60.0f}},
                               "Your progress isn't being saved", kNoticeTitle);
     title.horizontal = TextAlign::Start;
-    notice.reasonText = &kit_.Text("saveNoticeReason", card,
-                                   {{0.0f, 0.0f}, {0.0f, 0.0f}, {kNoticeTextLeft, 94.0f}, {textWidth, 60.0f}}, {},
-                                   kNoticeLine);
+    notice.reasonText = &kit_.Text(
+        "saveNoticeReason", card,
+        {{0.0f, 0.0f}, {0.0f, 0.0f}, {kNoticeTextLeft, kNoticeReasonTop}, {textWidth, kNoticeReasonHeight}},
+        {}, kNoticeLine);
     notice.reasonText->horizontal = TextAlign::Start;
+    notice.reasonText->vertical = TextAlign::Start;
     notice.card = &card;
 
     Button& badge = kit_.IconButton("saveNoticeBadge", canvas.gameObject(), kNoticeBadgePlace, Icon::Unsaved,
