@@ -246,6 +246,25 @@ TEST_F(StandinStore, ARecordThatIsNoRecordIsLoggedKeptAsideAndMadeAfresh) {
     }
 }
 
+TEST_F(StandinStore, ALedgerCutShortIsKeptAsideAndThePacksOwedBeforeTheCutStayOwed) {
+    const fs::path ledger = StandinServices::FileBeside(save, "purchases");
+    const std::string cut =
+        R"({"salt": "abcd0123", "nextTransaction": 3, "unfinished": [)"
+        R"({"transactionId": "GPA.abcd0123-1", "productId": "500"}, {"transactionId": "GPA.abcd0123-2", "prod)";
+    WriteBytes(ledger, cut);
+    CapturedLog log;
+    StandinServices standins(save);
+    standins.store.Initialize(listener, kProducts);
+    standins.store.Advance(kFrame);
+    standins.store.Advance(kFrame);
+    EXPECT_EQ(listener.purchases, std::vector<std::string>{"GPA.abcd0123-1"});
+    ASSERT_EQ(KeptAside(ledger).size(), 1u);
+    EXPECT_EQ(ReadBytes(KeptAside(ledger)[0]), cut) << "kept as it was";
+    EXPECT_NE(log.text().find("does not parse"), std::string::npos);
+    EXPECT_NE(log.text().find("1 owed purchases read from the damaged ledger stay owed"), std::string::npos);
+    EXPECT_TRUE(standins.store.Unfinished().empty()) << "completed once credited";
+}
+
 TEST_F(StandinStore, MembersOfTheWrongTypeAreLoggedAndTheRecordKeptAsideWhileWhatReadsStays) {
     const fs::path ledger = StandinServices::FileBeside(save, "purchases");
     const fs::path account = StandinServices::FileBeside(save, "game-services");

@@ -8,7 +8,7 @@
 
 namespace qb {
 
-nlohmann::json JsonFile::Load() const {
+nlohmann::json JsonFile::Load(std::string* unreadable) const {
     if (!path_) return memory_;
     const DiskFile::Read read = DiskFile::ReadRegular(*path_, kMostBytes);
     heldBack_ = false;
@@ -23,6 +23,7 @@ nlohmann::json JsonFile::Load() const {
             problem = "it " + problem;
     }
     heldBack_ = !KeepAside("cannot be read (" + problem + ")");
+    if (unreadable && !heldBack_) *unreadable = read.bytes;
     return nlohmann::json::object();
 }
 
@@ -45,7 +46,7 @@ void JsonFile::Repair(const nlohmann::json& readable, const std::vector<std::str
     if (KeepAside("holds what cannot be used: " + what)) WriteFile(readable);
 }
 
-bool JsonFile::Save(const nlohmann::json& document) {
+bool JsonFile::Save(const nlohmann::json& document) const {
     if (!path_) {
         memory_ = document;
         return true;

@@ -24,12 +24,13 @@ public:
 
     /// The document as last saved; an empty object when there is none yet. Anything at the path that
     /// is not a record (no regular file, bigger than kMostBytes, not JSON, nesting kDeepest levels, not
-    /// an object) reads as empty too: it is logged and kept aside, and the next save makes a fresh one.
-    nlohmann::json Load() const;
+    /// an object) reads as empty too: it is logged and kept aside, and the next save makes a fresh one;
+    /// `unreadable`, when given, then receives the bytes of a file that was read but could not be used.
+    nlohmann::json Load(std::string* unreadable = nullptr) const;
     /// Replaces the document: written whole to a new file, synced, and renamed over the old one, so a
     /// crash or a power cut leaves the old document or the new one. False, logged, when it cannot be
     /// written, or when the file there could not be read nor kept aside: it is never overwritten.
-    bool Save(const nlohmann::json& document);
+    bool Save(const nlohmann::json& document) const;
     /// For a reader that found members it cannot use (named in `ignored`, for the log): the file as it
     /// stands is kept aside and `readable` saved in its place, so nothing is lost by being overwritten.
     void Repair(const nlohmann::json& readable, const std::vector<std::string>& ignored) const;
@@ -55,7 +56,7 @@ private:
     bool WriteFile(const nlohmann::json& document) const;
 
     std::optional<std::filesystem::path> path_;
-    nlohmann::json memory_ = nlohmann::json::object();
+    mutable nlohmann::json memory_ = nlohmann::json::object();
     /// The file there could not be read nor moved aside: saving would overwrite what it holds.
     mutable bool heldBack_ = false;
 };

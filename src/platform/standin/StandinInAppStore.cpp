@@ -36,6 +36,63 @@ std::string TextOf(const json& entry, const char* key) {
     return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+/// Reads what it can of a ledger that does not parse (cut short by a crash, say): every owed purchase
+/// whose two ids come before the damage.
+class OwedPurchasesSalvage final : public nlohmann::json_sax<json> {
+public:
+    json owed = json::array();
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool string(string_t& value) override {
+        if (InEntry()) entry_[key_] = value;
+        return true;
+    }
+    bool key(string_t& name) override {
+        key_ = name;
+        return true;
+    }
+    bool start_object(std::size_t) override {
+        ++depth_;
+        if (InEntry()) entry_ = json::object();
+        return true;
+    }
+    bool end_object() override {
+        if (InEntry() && !TextOf(entry_, kTransactionId).empty() && !TextOf(entry_, kProductId).empty()) {
+            owed.push_back(entry_);
+        }
+        --depth_;
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        ++depth_;
+        if (depth_ == kListDepth && key_ == kUnfinished) inList_ = true;
+        return true;
+    }
+    bool end_array() override {
+        if (depth_ == kListDepth) inList_ = false;
+        --depth_;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    // The ledger is an object (depth 1) whose list of owed purchases (depth 2) holds objects (depth 3).
+    static constexpr int kListDepth = 2;
+    bool InEntry() const { return inList_ && depth_ == kListDepth + 1; }
+
+    int depth_ = 0;
+    bool inList_ = false;
+    std::string key_;
+    json entry_;
+};
+
 const StandinInAppStore::Listing* FindListing(std::string_view id) {
     for (const auto& line : kListing) {
         if (id == line.id) return &line;
@@ -158,7 +215,18 @@ void StandinInAppStore::Fail(const Product& product, PurchaseFailureReason reaso
 }
 
 json StandinInAppStore::ReadLedger() const {
-    json ledger = ledger_.Load();
+    std::string unreadable;
+    json ledger = ledger_.Load(&unreadable);
+    if (!unreadable.empty()) {
+        OwedPurchasesSalvage salvage;
+        json::sax_parse(unreadable, &salvage, json::input_format_t::json, false);
+        if (!salvage.owed.empty()) {
+            Log::Warning("Stand-in store: ", salvage.owed.size(),
+                         " owed purchases read from the damaged ledger stay owed");
+            ledger[kUnfinished] = std::move(salvage.owed);
+            ledger_.Save(ledger);
+        }
+    }
     std::vector<std::string> ignored;
     JsonFile::Member(ledger, kSalt, &json::is_string, "text", ignored);
     if (const auto count = ledger.find(kNextTransaction); count != ledger.end()) {
