@@ -67,6 +67,9 @@ constexpr Place kCounterPlace = Place::At({0.5f, 0.0f}, {0.0f, 436.0f}, {200.0f,
 constexpr float kActionRowY = 538.0f;  // centre of the buy, select and selected buttons
 constexpr Vec2 kActionSize{340.0f, 116.0f};
 constexpr float kBuyShift = 130.0f;  // the buy button leaves room for the price on its left
+// Select takes Buy's place once a skin is bought: the second click of a quick double click on Buy
+// must not choose the skin as well.
+constexpr float kSelectSettleSeconds = 0.35f;
 constexpr Vec2 kPriceSize{200.0f, 80.0f};
 constexpr float kPriceShift = -190.0f;
 constexpr float kPriceCoinSize = 84.0f;
@@ -180,6 +183,7 @@ public:
         editor.selectButton = &kit_.TextButton("decoSelectButton", sheet, ActionPlace(0.0f, kActionSize),
                                                "Select", Face::Mint, Icon::Paw);
         editor.selectButton->onClick.push_back([&editor] { editor.SelectDeco(); });
+        editor.selectButton->settleSeconds = kSelectSettleSeconds;
         editor.selectedButton = &kit_.TextButton("decoSelectedButton", sheet, ActionPlace(0.0f, kActionSize),
                                                  "Selected", Face::Mint);
         editor.selectedButton->gameObject().SetActive(false);
