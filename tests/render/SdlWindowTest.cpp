@@ -150,6 +150,22 @@ TEST_F(Window, FramesAreCapturedWithoutTheBars) {
     EXPECT_TRUE(Near(frame.At(300, 300), {0x20, 0x20, 0x20, 255}));
 }
 
+TEST_F(Window, AHeldFrameIsWhatACaptureReadsAndWhatIsShownNext) {
+    const SpriteId red = sprites.Register("red", {[] { return FlatImage(54, 96, kRed); }});
+    const SpriteId blue = sprites.Register("blue", {[] { return FlatImage(54, 96, kBlue); }});
+    DrawList first, second;
+    first.Add(FrameCover(red));
+    second.Add(FrameCover(blue));
+    window->renderer().Draw(first);
+    window->renderer().HoldFrames();
+    window->renderer().Draw(second);
+    EXPECT_TRUE(Near(window->renderer().CaptureFrame().At(10, 10), kBlue))
+        << "a capture made after drawing, as a screenshot is, reads the frame just drawn";
+    EXPECT_TRUE(window->renderer().PresentHeld());
+    EXPECT_FALSE(window->renderer().PresentHeld()) << "a held frame is shown once";
+    EXPECT_TRUE(Near(ShownPixels().At(230 + 10, 10), kBlue)) << "the capture left the held frame to be shown";
+}
+
 TEST_F(Window, WarmingUpTheWaysOfDrawingLeavesNoMarkOnTheFrames) {
     Open({.width = 1000, .height = 960, .drawing = WindowDrawing::Textures});
     const SpriteId backdrop = sprites.Register("backdrop", {[] { return FlatImage(54, 96, kBlue); }});

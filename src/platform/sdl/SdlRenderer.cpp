@@ -307,13 +307,15 @@ PixelImage SdlRenderer::CaptureFrame() {
     const PixelSize size = OutputSize();
     PixelImage image(size.width, size.height);
     if (image.empty()) return image;
-    // The window's frame went to the screen; the same list drawn again gives its pixels: composited
-    // into the window's own (shown only when the next frame is), or offscreen.
+    // The window's frame went to the screen, or is held to go there next; the same list drawn again
+    // gives its pixels: composited into the window's own (shown only when the next frame is), or
+    // offscreen.
     SdlTexturePtr frame;
     if (def_.letterboxToWindow) {
-        if (!shown_) return image;  // nothing shown yet
+        const std::optional<DrawList>& latest = held_ ? held_ : shown_;
+        if (!latest) return image;  // nothing drawn yet
         if (blitter_) {
-            DrawLetterboxed(*shown_);
+            DrawLetterboxed(*latest);
             FlushQueued();
         } else {
             frame.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width,
@@ -323,7 +325,7 @@ PixelImage SdlRenderer::CaptureFrame() {
                 return image;
             }
             SDL_SetRenderTarget(renderer_, frame.get());
-            DrawFrame(*shown_, {0, 0, size.width, size.height}, false);
+            DrawFrame(*latest, {0, 0, size.width, size.height}, false);
         }
     }
     // A composited window's is read within the viewport, its game area.
@@ -331,14 +333,7 @@ PixelImage SdlRenderer::CaptureFrame() {
         Log::Error("The frame could not be read back (", SDL_GetError(), ").");
     }
     if (frame) SDL_SetRenderTarget(renderer_, nullptr);
-    if (def_.letterboxToWindow) {
-        // A frame drawn but not yet shown is drawn again over the capture, to be shown as it was.
-        if (held_ && blitter_) {
-            DrawLetterboxed(*held_);
-            FlushQueued();
-        }
-        SDL_RenderSetViewport(renderer_, nullptr);
-    }
+    if (def_.letterboxToWindow) SDL_RenderSetViewport(renderer_, nullptr);
     // Screens are opaque, whatever the target kept in its alpha channel.
     std::uint8_t* bytes = image.data();
     for (int i = 3; i < image.pitch() * image.height(); i += 4) bytes[i] = 255;

@@ -104,8 +104,8 @@ private:
     Uint32 uploadFormat_;
     std::unordered_map<std::uint32_t, CachedTexture> textures_;  // by sprite id
     long framesDrawn_ = 0;
-    std::optional<DrawList> shown_;  // the window's last frame, drawn again for a capture
-    std::optional<DrawList> held_;   // drawn into the window, not yet shown
+    std::optional<DrawList> shown_;  // the window's last frame
+    std::optional<DrawList> held_;   // drawn into the window, not yet shown; a capture reads it
     bool holdFrames_ = false;
     SdlTextRenderer text_;
     std::optional<SurfaceSpriteBlitter> blitter_;  // when compositing
