@@ -139,3 +139,13 @@ press screenshotBackButton
 press albumButton
 wait 1
 screenshot docs/gallery/21-album.png
+back
+wait 0.5
+press achievementsButton
+wait 0.5
+screenshot docs/gallery/22-achievements.png
+press standinServicesCloseButton
+press leaderboardButton
+wait 0.5
+screenshot docs/gallery/23-leaderboard.png
+press standinServicesCloseButton

@@ -35,11 +35,26 @@ void AchievementsForGooglePlay::UpdateLeaderBoard(std::string_view LeaderBoardKe
     }
 }
 
+void AchievementsForGooglePlay::DescribeAchievements(const std::vector<achievement>& list) {
+    GameServices* client = services().gameServices;
+    if (!client) return;
+    std::vector<GameServices::Achievement> described;
+    for (const achievement& record : list)
+        described.push_back({record.achievementID, record.title, record.description, record.neededAmount});
+    client->DescribeAchievements(described);
+}
+
+void AchievementsForGooglePlay::ReportProgress(const achievement& record) {
+    if (record.neededAmount <= 1) return;
+    if (GameServices* client = SignedInClient()) client->ReportSteps(record.achievementID, record.progressAmount);
+}
+
 void AchievementsForGooglePlay::ReportEverythingUnlocked() {
     if (!SignedInClient()) return;
     const KeyValueStore& store = *services().store;
     if (const AchievementsManager* progress = AchievementsManager::i) {
         for (const achievement& record : progress->achievementList) {
+            ReportProgress(record);
             if (HasPresenceFlag(store, SaveKeys::UnlockedKey(record.achievementName)))
                 ActivateAchievement(record.achievementID);
         }

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Component.h"
 
 namespace qb {
 
 class GameServices;
+struct achievement;
 
 /// The one instance is `Instance`, set when it is created. The client is the platform's; without
 /// one, or while the player is signed out, reports are skipped silently.
@@ -23,9 +25,13 @@ public:
 
     /// Reports the achievement with this service id as complete.
     void ActivateAchievement(std::string_view AchievementName);
+    /// Tells the account what each achievement is called and asks, for its screens.
+    void DescribeAchievements(const std::vector<achievement>& list);
+    /// Reports the progress toward an achievement of more than one step.
+    void ReportProgress(const achievement& record);
     /// Reports a score to the leaderboard with this service id.
     void UpdateLeaderBoard(std::string_view LeaderBoardKey, std::int32_t Score);
-    /// Reports every achievement unlocked so far and the saved high score. The service keeps an
+    /// Reports every achievement unlocked so far, the progress toward the others and the saved high score. The service keeps an
     /// unlock and a best score only once, so reporting them again after each sign-in is harmless,
     /// and brings over what was reached while signed out.
     void ReportEverythingUnlocked();

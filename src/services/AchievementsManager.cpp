@@ -27,6 +27,8 @@ std::vector<achievement> AchievementsManager::ReadList(const ContentFile& file) 
         }
         record.achievementID = entry["achievementID"].Name();
         record.neededAmount = entry["neededAmount"].WholeNumberAbove(0);
+        record.title = entry["title"].Name();
+        record.description = entry["description"].Name();
         list.push_back(std::move(record));
     }
     return list;
@@ -76,6 +78,7 @@ void AchievementsManager::UpdateProgress(std::string_view achievementToUpdate, s
     record.progressAmount = static_cast<std::int32_t>(std::clamp<std::int64_t>(
         sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     services().store->SetInt(record.achievementName, record.progressAmount);
+    if (AchievementsForGooglePlay::Instance) AchievementsForGooglePlay::Instance->ReportProgress(record);
     CheckProgress(index);
 }
 

@@ -24,6 +24,9 @@ struct achievement {
     std::int32_t neededAmount = 1;
     /// Progress has reached neededAmount.
     bool isDone = false;
+    /// What the account's screen shows: its name and what it asks.
+    std::string title;
+    std::string description;
 };
 
 /// The one instance is `i`, set when it starts. Gameplay advances achievements by name with

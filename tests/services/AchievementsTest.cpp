@@ -107,9 +107,12 @@ TEST(AchievementList, BadEntriesAreNamedByTheirPath) {
     const Case cases[] = {
         {R"({"achievements": [{"achievementName": "a", "achievementID": "x", "neededAmount": 0}]})",
          "content/achievements.json: achievements[0].neededAmount: expected a whole number above 0"},
-        {R"({"achievements": [{"achievementName": "a", "achievementID": "x", "neededAmount": 1},
+        {R"({"achievements": [{"achievementName": "a", "achievementID": "x", "neededAmount": 1,
+                               "title": "A", "description": "Do a"},
                               {"achievementName": "a", "achievementID": "y", "neededAmount": 2}]})",
          "content/achievements.json: achievements[1].achievementName: \"a\" is listed twice"},
+        {R"({"achievements": [{"achievementName": "a", "achievementID": "x", "neededAmount": 1, "title": "A"}]})",
+         "content/achievements.json: achievements[0].description: is missing"},
         {R"({"achievements": [{"achievementName": "a", "neededAmount": 1}]})",
          "content/achievements.json: achievements[0].achievementID: is missing"},
         {R"({"achievements": {}})", "content/achievements.json: achievements: expected a list"},

@@ -7,7 +7,9 @@
 
 #include "ServicesFixture.h"
 #include "platform/UiRect.h"
+#include "platform/UiText.h"
 #include "run/ScoreManager.h"
+#include "services/AchievementsForGooglePlay.h"
 #include "services/AchievementsManager.h"
 #include "services/GooglePlayInOut.h"
 #include "services/GooglePlayServicesManager.h"
@@ -120,6 +122,41 @@ TEST_F(GameServicesFlow, TheScreensOpenWhenSignedInAndTheMenuWhenNot) {
     EXPECT_EQ(account().screen(), StandinGameServices::Screen::None);
     EXPECT_FALSE(Drawn(flow().ExitGameMenu));
     EXPECT_TRUE(Drawn(flow().mainMenu));
+}
+
+TEST_F(GameServicesFlow, TheScreensSayWhatEachAchievementAsksWithProgressAndThePlayersPlaceAndBest) {
+    LaunchIntoHome();  // the first launch signs in by itself
+    WaitForTheService();
+    ASSERT_TRUE(account().IsSignedIn());
+    AchievementsManager::Advance("achievement_jump_master", 12);
+    AchievementsManager::Advance("achievement_lets_go");
+    store.SetInt(SaveKeys::kHighScore, 321);
+    AchievementsForGooglePlay::Instance->UpdateLeaderBoard("leaderboard_tower_high_score", 321);
+    WaitForTheService();
+
+    const auto rowsShown = [&] {
+        std::map<std::string, std::string> rows;
+        for (int row = 0; GameObject* box = scene().Find("standinServicesRow" + std::to_string(row)); ++row) {
+            rows[box->FindChild(box->name() + "Text")->GetComponent<UiText>()->text] =
+                box->FindChild(box->name() + "Detail")->GetComponent<UiText>()->text;
+        }
+        return rows;
+    };
+    Press("achievementsButton");
+    Frames(1);
+    std::map<std::string, std::string> rows = rowsShown();
+    EXPECT_EQ(rows.size(), AchievementsManager::i->achievementList.size()) << "the locked ones too";
+    EXPECT_EQ(rows["Jump Master"], "Jump 500 times  \xC2\xB7  12 of 500");
+    EXPECT_EQ(rows["Let's Go"], "Start a run  \xC2\xB7  Unlocked");
+    EXPECT_EQ(rows["Bonk!"], "Knock out 25 enemies  \xC2\xB7  0 of 25");
+    for (const auto& [title, detail] : rows) EXPECT_EQ(title.find("achievement"), std::string::npos) << title;
+
+    Press("standinServicesCloseButton");
+    Press("leaderboardButton");
+    Frames(1);
+    rows = rowsShown();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.begin()->second, "Your place: 1st  \xC2\xB7  Your best: 321");
 }
 
 TEST_F(GameServicesFlow, DuringARunTheLeaderboardButtonNeedsASignIn) {

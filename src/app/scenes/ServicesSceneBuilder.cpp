@@ -15,6 +15,7 @@
 #include "run/PlayAreaManager.h"
 #include "run/ScoreManager.h"
 #include "services/AchievementsForGooglePlay.h"
+#include "services/AchievementsManager.h"
 #include "services/AdsController.h"
 #include "services/GooglePlayInOut.h"
 #include "services/GooglePlayServicesManager.h"
@@ -112,6 +113,8 @@ public:
         if (AchievementsForGooglePlay* reporter = AchievementsForGooglePlay::Instance) {
             if (const auto* score = scene_.FindComponent<ScoreManager>(true))
                 reporter->highScoreLeaderboard = score->leaderboard;
+            if (const auto* progress = scene_.FindComponent<AchievementsManager>(true))
+                reporter->DescribeAchievements(progress->achievementList);
         }
         if (auto* run = scene_.FindComponent<PlayAreaManager>(true)) {
             run->links.showVideoAd = [] {

@@ -40,16 +40,17 @@ constexpr Vec2 kTrackSize{760.0f, 44.0f};
 constexpr Place kSheetPlace = Place::At({0.5f, 1.0f}, {0.0f, -60.0f}, {1000.0f, 720.0f});
 constexpr Vec2 kSheetButton{380.0f, 150.0f};
 constexpr Place kScreenPlace = Place::Centered({0.0f, 40.0f}, {960.0f, 1560.0f});
-constexpr int kScreenRows = 18;
+constexpr int kScreenRows = 17;
 constexpr float kFirstRowTop = 230.0f;
-constexpr float kRowSpacing = 70.0f;
-constexpr Vec2 kRowSize{820.0f, 64.0f};
+constexpr float kRowSpacing = 74.0f;
+constexpr Vec2 kRowSize{820.0f, 72.0f};
 // In the game's top row, in the gap between the coins and the settings button: clear of both, of the
 // menus' title ribbons below and of the agreement.
 constexpr Place kBannerPlace = Place::At({0.0f, 0.0f}, {456.0f, 50.0f}, {440.0f, 120.0f});
 constexpr TextStyle kCountdownStyle{64.0f, Palette::kInk, true};
 constexpr TextStyle kPriceStyle{96.0f, Palette::kInk, true};
-constexpr TextStyle kRowStyle{40.0f, Palette::kInk, true};
+constexpr TextStyle kRowStyle{32.0f, Palette::kInk, true};
+constexpr TextStyle kRowDetailStyle{26.0f, Palette::kPanelInk, false};
 constexpr TextStyle kBannerStyle{34.0f, Palette::kInk, true};
 constexpr Place kDialogPlace = Place::Centered({0.0f, 0.0f}, {900.0f, 640.0f});
 constexpr TextStyle kPathStyle{34.0f, Palette::kPanelInk, false};
@@ -132,8 +133,10 @@ void BuildGameServices(Scene& scene, UiKit& kit, StandinGameServices& account) {
                   IconArt::SpriteName(Icon::Trophy));
     screens.picture = &picture;
     screens.achievementsPicture = picture.sprite;
-    if (const SpriteLibrary* library = scene.services().sprites)
+    if (const SpriteLibrary* library = scene.services().sprites) {
         screens.leaderboardPicture = library->Find(IconArt::SpriteName(Icon::Podium));
+        screens.lockedPicture = library->Find(IconArt::SpriteName(Icon::Lock));
+    }
     screens.summary = &kit.Text("standinServicesSummary", panel,
                                 Place::At({0.0f, 0.0f}, {180.0f, 110.0f}, {720.0f, 90.0f}), "", UiKit::kBody);
     screens.summary->horizontal = TextAlign::Start;
@@ -147,12 +150,16 @@ void BuildGameServices(Scene& scene, UiKit& kit, StandinGameServices& account) {
                       IconArt::SpriteName(Icon::Trophy));
         UiText& text =
             kit.Text(name + "Text", box,
-                     {{0.0f, 0.5f}, {0.0f, 0.5f}, {76.0f, 0.0f}, {kRowSize.x - 76.0f, 52.0f}}, "", kRowStyle);
+                     {{0.0f, 0.0f}, {0.0f, 0.0f}, {76.0f, 0.0f}, {kRowSize.x - 76.0f, 38.0f}}, "", kRowStyle);
         text.horizontal = TextAlign::Start;
+        UiText& detail = kit.Text(name + "Detail", box,
+                                  {{0.0f, 0.0f}, {0.0f, 0.0f}, {76.0f, 36.0f}, {kRowSize.x - 76.0f, 32.0f}}, "",
+                                  kRowDetailStyle);
+        detail.horizontal = TextAlign::Start;
         kit.Image(name + "Rule", box, Place::At({0.5f, 1.0f}, {0.0f, 0.0f}, {kRowSize.x, 3.0f}),
                   UiKit::kWhiteSprite, Palette::kPanelEdge)
             .preserveAspect = false;
-        screens.rows.push_back({&box, &icon, &text});
+        screens.rows.push_back({&box, &icon, &text, &detail});
     }
 
     Canvas& banner = kit.AddCanvas("standinServicesBanner", nullptr, kBannerOrder, false);

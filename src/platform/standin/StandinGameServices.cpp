@@ -108,6 +108,17 @@ void StandinGameServices::ReportScore(std::string_view leaderboardId, std::int32
     Answer(done, signedIn_);
 }
 
+void StandinGameServices::ReportSteps(std::string_view achievementId, std::int32_t steps) {
+    if (!signedIn_) return;
+    std::int32_t& kept = steps_[std::string(achievementId)];
+    kept = std::max(kept, steps);
+}
+
+std::int32_t StandinGameServices::StepsOf(std::string_view achievementId) const {
+    const auto found = steps_.find(achievementId);
+    return found == steps_.end() ? 0 : found->second;
+}
+
 void StandinGameServices::ShowAchievementsScreen() {
     if (signedIn_) screen_ = Screen::Achievements;
 }

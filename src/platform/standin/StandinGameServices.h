@@ -47,6 +47,9 @@ public:
     void SignOut() override;
     void UnlockAchievement(std::string_view achievementId, Completion done) override;
     void ReportScore(std::string_view leaderboardId, std::int32_t score, Completion done) override;
+    void DescribeAchievements(const std::vector<Achievement>& achievements) override { described_ = achievements; }
+    /// Kept while signed in, for this process (the game reports its progress again at each sign-in).
+    void ReportSteps(std::string_view achievementId, std::int32_t steps) override;
     void ShowAchievementsScreen() override;
     void ShowLeaderboardScreen() override;
 
@@ -63,6 +66,10 @@ public:
     std::vector<std::string> UnlockedAchievements() const;
     /// Each leaderboard's best score on the account.
     std::map<std::string, std::int32_t> BestScores() const;
+    /// The game's achievements, as it described them, in its order.
+    const std::vector<Achievement>& DescribedAchievements() const { return described_; }
+    /// The steps reported toward an achievement; 0 when none were.
+    std::int32_t StepsOf(std::string_view achievementId) const;
 
     // --- the script driver's handles ---
     /// Whether the next sign-in succeeds (it does unless told otherwise).
@@ -90,6 +97,8 @@ private:
     std::optional<Banner> banner_;
     int signInAttempts_ = 0;
     std::vector<Report> reports_;
+    std::vector<Achievement> described_;
+    std::map<std::string, std::int32_t, std::less<>> steps_;
 };
 
 }  // namespace qb

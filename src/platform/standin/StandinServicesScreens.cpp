@@ -1,5 +1,6 @@
 #include "platform/standin/StandinServicesScreens.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/Canvas.h"
@@ -12,6 +13,7 @@ namespace qb {
 namespace {
 
 constexpr std::string_view kBoardWord = "Leaderboard ";
+constexpr const char* kDetailGap = "  \xC2\xB7  ";
 
 }  // namespace
 
@@ -32,19 +34,56 @@ std::string StandinServicesScreens::ReadableName(std::string_view serviceId) {
     return name;
 }
 
-void StandinServicesScreens::ShowLines(const std::vector<std::string>& lines, SpriteId shown) {
-    if (picture) picture->sprite = shown;
+std::vector<StandinServicesScreens::Line> StandinServicesScreens::AchievementLines() const {
+    const std::vector<std::string> unlocked = account->UnlockedAchievements();
+    const auto isUnlocked = [&](const std::string& id) {
+        return std::find(unlocked.begin(), unlocked.end(), id) != unlocked.end();
+    };
+    std::vector<Line> lines;
+    for (const GameServices::Achievement& described : account->DescribedAchievements()) {
+        const bool done = isUnlocked(described.id);
+        std::string detail = described.description;
+        if (done) {
+            detail += kDetailGap + std::string("Unlocked");
+        } else if (described.steps > 1) {
+            detail += kDetailGap + std::to_string(std::min(account->StepsOf(described.id), described.steps)) + " of " +
+                      std::to_string(described.steps);
+        }
+        lines.push_back({described.title, std::move(detail), done ? achievementsPicture : lockedPicture});
+    }
+    // Unlocks the game no longer describes still show, by their ids.
+    for (const std::string& id : unlocked) {
+        const auto& described = account->DescribedAchievements();
+        if (std::none_of(described.begin(), described.end(), [&](const auto& a) { return a.id == id; }))
+            lines.push_back({ReadableName(id), "Unlocked", achievementsPicture});
+    }
+    return lines;
+}
+
+std::vector<StandinServicesScreens::Line> StandinServicesScreens::LeaderboardLines() const {
+    std::vector<Line> lines;
+    for (const auto& [board, score] : account->BestScores()) {
+        // A board's id often starts with the word itself, which says nothing on its own screen.
+        std::string name = ReadableName(board);
+        if (name.starts_with(kBoardWord)) name.erase(0, kBoardWord.size());
+        // The desktop's account is the only player on its boards.
+        lines.push_back({std::move(name), "Your place: 1st" + std::string(kDetailGap) + "Your best: " +
+                                              std::to_string(score),
+                         leaderboardPicture});
+    }
+    return lines;
+}
+
+void StandinServicesScreens::ShowLines(const std::vector<Line>& lines) {
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const Row& row = rows[index];
         if (row.box) row.box->SetActive(index < lines.size());
-        if (row.icon) row.icon->sprite = shown;
-        if (!row.text) continue;
+        if (index >= lines.size()) continue;
         const bool last = index + 1 == rows.size();
-        if (last && lines.size() > rows.size()) {
-            row.text->text = "and " + std::to_string(lines.size() - index) + " more";
-        } else {
-            row.text->text = index < lines.size() ? lines[index] : std::string();
-        }
+        const bool cut = last && lines.size() > rows.size();
+        if (row.icon) row.icon->sprite = cut ? SpriteId{} : lines[index].icon;
+        if (row.text) row.text->text = cut ? "and " + std::to_string(lines.size() - index) + " more" : lines[index].text;
+        if (row.detail) row.detail->text = cut ? std::string() : lines[index].detail;
     }
 }
 
@@ -55,27 +94,22 @@ void StandinServicesScreens::Update() {
 
     const auto which = account ? account->screen() : StandinGameServices::Screen::None;
     if (screen) screen->SetShown(which != StandinGameServices::Screen::None);
-    std::vector<std::string> lines;
-    if (which == StandinGameServices::Screen::Achievements) {
-        for (const std::string& id : account->UnlockedAchievements()) lines.push_back(ReadableName(id));
-        if (title) title->text = "Achievements";
-        if (summary)
-            summary->text = lines.empty() ? "No achievements unlocked yet."
-                                          : std::to_string(lines.size()) + " unlocked on your account";
-    } else if (which == StandinGameServices::Screen::Leaderboard) {
-        for (const auto& [board, score] : account->BestScores()) {
-            // A board's id often starts with the word itself, which says nothing on its own screen.
-            std::string name = ReadableName(board);
-            if (name.starts_with(kBoardWord)) name.erase(0, kBoardWord.size());
-            lines.push_back(name + ":  " + std::to_string(score));
-        }
-        if (title) title->text = "Leaderboard";
-        if (summary)
+    if (which == StandinGameServices::Screen::None) return;
+    const bool boards = which == StandinGameServices::Screen::Leaderboard;
+    const std::vector<Line> lines = boards ? LeaderboardLines() : AchievementLines();
+    if (title) title->text = boards ? "Leaderboard" : "Achievements";
+    if (picture) picture->sprite = boards ? leaderboardPicture : achievementsPicture;
+    if (summary) {
+        if (boards) {
             summary->text = lines.empty() ? "No scores yet."
                                           : std::string("Best scores of ") + StandinGameServices::kPlayerName;
+        } else {
+            const auto unlocked = static_cast<std::size_t>(std::count_if(
+                lines.begin(), lines.end(), [&](const Line& line) { return line.icon == achievementsPicture; }));
+            summary->text = std::to_string(unlocked) + " of " + std::to_string(lines.size()) + " unlocked";
+        }
     }
-    ShowLines(lines,
-              which == StandinGameServices::Screen::Leaderboard ? leaderboardPicture : achievementsPicture);
+    ShowLines(lines);
 }
 
 }  // namespace qb

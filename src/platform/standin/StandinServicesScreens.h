@@ -33,12 +33,16 @@ public:
         GameObject* box = nullptr;
         UiImage* icon = nullptr;
         UiText* text = nullptr;
+        /// The line under the text: what an achievement asks, a board's place and best.
+        UiText* detail = nullptr;
     };
     std::vector<Row> rows;
-    /// The picture by the summary and by each row, and what it shows on each screen.
+    /// The picture by the summary and by each row, and what it shows on each screen; a locked
+    /// achievement's row shows `lockedPicture`.
     UiImage* picture = nullptr;
     SpriteId achievementsPicture;
     SpriteId leaderboardPicture;
+    SpriteId lockedPicture;
 
     /// A service id as a name: "quillby2.good_decision" reads "Good Decision".
     static std::string ReadableName(std::string_view serviceId);
@@ -47,7 +51,14 @@ protected:
     void Update() override;
 
 private:
-    void ShowLines(const std::vector<std::string>& lines, SpriteId picture);
+    struct Line {
+        std::string text;
+        std::string detail;
+        SpriteId icon;
+    };
+    std::vector<Line> AchievementLines() const;
+    std::vector<Line> LeaderboardLines() const;
+    void ShowLines(const std::vector<Line>& lines);
 };
 
 }  // namespace qb
