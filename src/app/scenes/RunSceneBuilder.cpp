@@ -95,6 +95,7 @@ constexpr float kReviveRowBottom = kReviveTop + kReviveButtonSize.y;
 constexpr float kReviveButtonsHalfGap = 210.0f;
 constexpr TextStyle kScoreStyle{88.0f, Color::White(), true, Palette::kInk.WithAlpha(0.85f), 6.0f};
 constexpr TextStyle kBestStyle{40.0f, Color::White(), true, Palette::kInk.WithAlpha(0.8f), 4.0f};
+constexpr TextStyle kHintStyle{40.0f, Palette::kInk, true};
 constexpr TextStyle kHudName{44.0f, Palette::kInk, true};
 constexpr TextStyle kHudSmall{36.0f, Palette::kPanelInk, true};
 constexpr TextStyle kResultStyle{60.0f, Palette::kInk, true};
@@ -257,9 +258,15 @@ public:
         best.raycastTarget = false;
         best.gameObject().AddComponent<ScoreUI>().showHighscore = true;
         UiText& hint =
-            kit_.Text("runInstructions", controls, Place::Centered({0.0f, 380.0f}, {900.0f, 200.0f}),
-                      "Tap to jump!\nTap again in the air to jump higher.", kBestStyle);
+            kit_.Text("runInstructions", controls, Place::Centered({0.0f, 380.0f}, {900.0f, 170.0f}),
+                      "Tap to jump!\nTap again in the air to jump higher.", kHintStyle);
         hint.raycastTarget = false;
+        // On a pill of its own, drawn under its words: it reads over the goo rising behind it.
+        if (const SpriteLibrary* sprites = scene_.services().sprites) {
+            UiImage& back = hint.gameObject().AddComponent<UiImage>();
+            back.sprite = sprites->Find(kPillSprite);
+            back.raycastTarget = false;
+        }
         manager.instructions = &hint;
         UiText& popup = kit_.Text("extraScoreInfo", controls,
                                   Place::Centered({0.0f, -300.0f}, {800.0f, 160.0f}), "", kPopupStyle);
