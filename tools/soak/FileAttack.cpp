@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "ShallowJson.h"
 #include "platform/standin/StandinServices.h"
 
 namespace qb::soak {
@@ -104,7 +105,7 @@ std::string FileAttack::StrikeRecord(const std::filesystem::path& record, int ho
                      before.empty() ? "{\"unfinished\": [{\"transac" : before.substr(0, before.size() / 2));
             return name + " cut short";
         case WrongTypes: {
-            json document = json::parse(before, nullptr, false);
+            json document = ParseShallowJson(before);
             if (!document.is_object())
                 document = {{"unfinished", json::array()}, {"salt", "x"}, {"signedIn", true}};
             WriteAll(record, WrongTyped(document).dump());
@@ -115,7 +116,7 @@ std::string FileAttack::StrikeRecord(const std::filesystem::path& record, int ho
                                  std::string(kDeepNesting, ']') + "}");
             return name + " nested " + std::to_string(kDeepNesting) + " levels deep";
         case CounterAtItsEnd: {
-            json document = json::parse(before, nullptr, false);
+            json document = ParseShallowJson(before);
             if (!document.is_object()) document = json::object();
             document["nextTransaction"] = std::numeric_limits<std::int64_t>::max();
             WriteAll(record, document.dump());

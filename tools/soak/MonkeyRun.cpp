@@ -5,10 +5,12 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <span>
+#include <sstream>
 
 #include "DriverSession.h"
 #include "FileAttack.h"
 #include "Monkey.h"
+#include "ShallowJson.h"
 #include "StoreFile.h"
 #include "platform/standin/StandinServices.h"
 
@@ -32,7 +34,9 @@ nlohmann::json ReadLedger(const std::filesystem::path& save) {
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(ledger, ignored))) return {};
     std::ifstream in(ledger);
-    nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json document = ParseShallowJson(text.str());
     return document.is_object() ? document : nlohmann::json();
 }
 

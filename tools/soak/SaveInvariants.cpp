@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "ShallowJson.h"
 #include "home/PoopScript.h"
 #include "platform/Clock.h"
 #include "run/RunRecording.h"
@@ -28,13 +29,6 @@ constexpr std::int32_t kFirstLevel = 1;
 constexpr std::int32_t kLastLevel = 5;
 constexpr std::int32_t kMostFoodOwned = 99;
 
-/// The JSON in the text, or a discarded value; never deeper than the game's own values nest.
-json ParseShallow(const std::string& text) {
-    constexpr int kDeepest = 8;
-    return json::parse(
-        text, [](int depth, json::parse_event_t, json&) { return depth <= kDeepest; }, false);
-}
-
 bool IsDailyBest(const std::string& text) {
     const auto space = text.find(' ');
     if (space == std::string::npos || !CalendarDate::Parse(std::string_view(text).substr(0, space)))
@@ -46,7 +40,7 @@ bool IsDailyBest(const std::string& text) {
 }
 
 bool IsPendingCredit(const std::string& text) {
-    const json credit = ParseShallow(text);
+    const json credit = ParseShallowJson(text);
     if (!credit.is_object()) return false;
     const auto transaction = credit.find("transaction"), product = credit.find("product"),
                balance = credit.find("balance");
@@ -59,7 +53,7 @@ bool IsPendingCredit(const std::string& text) {
 /// A JSON list of at most the remembered transactions, each credited once (unless `scripted`: the
 /// entries are then the script's).
 bool IsCreditedList(const std::string& text, bool scripted) {
-    const json list = ParseShallow(text);
+    const json list = ParseShallowJson(text);
     if (!list.is_array() || list.size() > PurchaseCredits::kRememberedTransactions) return false;
     if (scripted) return true;
     std::set<std::string> seen;
@@ -353,7 +347,7 @@ std::vector<std::string> SaveInvariants::CheckPaidPacks(const StoreContents& sto
     }
     if (const auto credited = store.find(kCreditedTransactions); credited != store.end()) {
         const auto* text = std::get_if<std::string>(&credited->second);
-        const json list = text ? ParseShallow(*text) : json();
+        const json list = text ? ParseShallowJson(*text) : json();
         for (const json& id : list.is_array() ? list : json::array()) {
             if (id.is_string()) settled.insert(id.get<std::string>());
         }

@@ -126,6 +126,11 @@ int SumTallies(const std::vector<std::filesystem::path>& files) {
     SoakTally total;
     for (const auto& file : files) {
         std::ifstream in(file);
+        if (!in) {
+            // A part that ended without its tally (its own crash) failed, whatever the others found.
+            total.failures.push_back(file.string() + " is missing: its part of the soak did not finish");
+            continue;
+        }
         std::stringstream text;
         text << in.rdbuf();
         total.Add(SoakTally::FromJson(text.str()));
