@@ -85,6 +85,9 @@ Routine AlbumCamera::TakeAndKeep(std::string petId) {
     co_await EndOfFrame();
     ScreenCapture* screen = services().screen;
     const PixelImage frame = screen ? screen->CaptureFrame() : PixelImage();
+    // Kept within a frame's work, not after its drawing, so that the frame showing the photo kept is
+    // the one the platform holds back until the save folder is safe.
+    co_await NextFrame();
     AlbumPhotos photos(*services().store, screen, services().albumFolder);
     const std::string name = ShownName(*services().store, petId);
     std::string line;

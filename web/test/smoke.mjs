@@ -1,8 +1,9 @@
 // Plays the browser build in Debian's Chromium as a player on a phone would: touch taps at a
-// 390 x 844 viewport at 3x, through the agreement, the pet choice, a rename, shopping, settings, a
-// run to its game over and a shared picture. After each of ten changes the browser is killed the
-// moment a frame shows it, and every change so far must be there on the next start. Last, with the
-// site's server stopped, the page must start again from its offline copy.
+// 390 x 844 viewport at 3x, through the agreement, the pet choice, a rename, a photo kept in the
+// album, shopping, settings, a run to its game over and a shared picture. After each of twelve
+// changes the browser is killed the moment a frame shows it, and every change so far must be there
+// on the next start. Last, with the site's server stopped, the page must start again from its
+// offline copy.
 // Usage: node smoke.mjs SITE_URL SERVER_PID [SCREENSHOT.png]. Prints one line per check, the
 // measurements, and "N passed, M failed"; exits 1 when a check failed.
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -240,6 +241,24 @@ const kChanges = [
     shows: `() => { try { return JSON.parse(Module.FS.readFile(${JSON.stringify(kServicesFile)},
       { encoding: 'utf8' })).achievements.length > 0; } catch (e) { return false; } }`,
     kept: (game, record) => Array.isArray(record.achievements) && record.achievements.length > 0,
+  },
+  {
+    name: 'a photo kept in the album',
+    act: async (page) => {
+      await enterHome(page);
+      await tapWhenShown(page, 'screenshotButton');
+      await tapWhenShown(page, 'keepInAlbumButton');
+    },
+    shows: `(g) => 'Quillby_AlbumPhotos' in g.store && (g.state.albumFiles || []).length === 1`,
+    // The list in the store and the picture in the folder beside it, both.
+    kept: (game) => {
+      try {
+        const photos = JSON.parse(game.store.Quillby_AlbumPhotos);
+        return photos.length === 1 && (game.state.albumFiles || []).includes(photos[0].file);
+      } catch (e) {
+        return false;
+      }
+    },
   },
   settingChange('MusicSettingToggle', 'Music', 0),
   settingChange('SFXSettingToggle', 'SFX', 0),
