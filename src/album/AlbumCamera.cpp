@@ -79,10 +79,7 @@ void AlbumCamera::ShowScreenshotButtons(bool shown) {
 }
 
 Routine AlbumCamera::TakeAndKeep(std::string petId) {
-    // A window shows a frame when the next one is drawn: by the end of the next frame, the one drawn
-    // without the buttons is what the screen shows.
-    co_await NextFrame();
-    co_await EndOfFrame();
+    co_await EndOfFrame();  // the frame is drawn without the buttons
     ScreenCapture* screen = services().screen;
     const PixelImage frame = screen ? screen->CaptureFrame() : PixelImage();
     // Kept within a frame's work, not after its drawing, so that the frame showing the photo kept is
