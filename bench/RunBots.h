@@ -4,6 +4,7 @@
 // long it lasted, the coins it earned and the scores at which it was hit.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -12,10 +13,10 @@
 #include <vector>
 
 #include "RunWorld.h"
-#include "pets/CharacterScript.h"
 #include "platform/Random.h"
 #include "platform/Rigidbody2D.h"
 #include "run/CharacterPlayAreaAI.h"
+#include "run/MovingDeath.h"
 #include "run/RunLayers.h"
 #include "run/ScoreManager.h"
 #include "shell/SavedState.h"
@@ -78,9 +79,34 @@ struct Outcome {
     float score = 0.0f;
     float seconds = 0.0f;
     int floor = 0;
-    int coins = 0;                 ///< coins the run added to the balance
-    std::vector<float> hitScores;  ///< the score at each hit point lost
+    int coins = 0;                   ///< coins the run added to the balance
+    std::vector<float> hitScores;    ///< the score at each hit
+    std::vector<std::string> hitBy;  ///< what took each of them: the nearest thing that hurts
 };
+
+/// What most likely took a hit point: the death line when the runner is in its goo, else the
+/// nearest hazard or enemy, by its object's name without spaces ("beetle", "Spikes").
+inline std::string HitCause(const Scene& scene, Vec2 at) {
+    constexpr float kInTheGoo = 2.0f;
+    if (MovingDeath::i && at.y < MovingDeath::i->transform().position().y + kInTheGoo) return "deathLine";
+    const GameObject* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    for (std::string_view tag : {RunLayers::kHazardsTag, RunLayers::kEnemiesTag}) {
+        for (const GameObject* thing : scene.FindAllWithTag(tag)) {
+            const float distance = Vec2::Distance(thing->transform().position(), at);
+            if (!nearest || distance < nearestDistance) {
+                nearest = thing;
+                nearestDistance = distance;
+            }
+        }
+    }
+    if (!nearest) return "unknown";
+    std::string name = nearest->name();
+    constexpr std::string_view kEnemyPrefix = "Enemy ";
+    if (name.starts_with(kEnemyPrefix)) name.erase(0, kEnemyPrefix.size());
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
 
 /// What a player sees of the run in one frame.
 struct View {
@@ -187,14 +213,19 @@ private:
 
 /// Plays one run of `pet` with the seed until the game over or `capSeconds` of run time. A press lasts
 /// one frame; a rhythm tapper's beat falling on the frame of a release is lost, as a finger's would be.
-inline Outcome PlayRun(Bot bot, std::uint64_t seed, float capSeconds, const std::string& pet = "Quillby") {
-    bench::RunWorld world(seed, pet);
+inline Outcome PlayRun(Bot bot, std::uint64_t seed, float capSeconds, const std::string& pet = "Quillby",
+                       const ContentPaths& content = ContentPaths{QB_CONTENT_DIR}) {
+    Outcome outcome;
+    bench::RunWorld world(seed, pet, content);
+    CharacterPlayAreaAI::OnCharDamaged.Subscribe([&outcome, &world] {
+        const GameObject* runner = bench::RunWorld::runner();
+        outcome.hitScores.push_back(ScoreManager::i ? ScoreManager::i->finalScore : 0.0f);
+        outcome.hitBy.push_back(runner ? HitCause(*world.scene, runner->transform().position()) : "unknown");
+    });
     Player player(bot, seed);
     const int capFrames = static_cast<int>(capSeconds * GameTime::kTargetFrameRate);
     const std::int32_t coinsBefore = CoinBalance(world.store);
-    float hitPoints = -1.0f;
     int frame = 0;
-    Outcome outcome;
     for (; frame < capFrames; ++frame) {
         const GameObject* runner = bench::RunWorld::runner();
         if (!runner) break;
@@ -208,15 +239,6 @@ inline Outcome PlayRun(Bot bot, std::uint64_t seed, float capSeconds, const std:
         world.Tick();
         if (ScoreManager::i) outcome.score = ScoreManager::i->finalScore;
         if (PlayAreaManager::i) outcome.floor = PlayAreaManager::i->currentFloorLevel;
-        const GameObject* after = bench::RunWorld::runner();
-        const auto* stats = after ? after->GetComponent<CharacterScript>() : nullptr;
-        if (stats) {
-            const float now = stats->curHitPoints;
-            for (float lost = hitPoints - now; hitPoints >= 0.0f && lost > 0.0f; lost -= 1.0f) {
-                outcome.hitScores.push_back(outcome.score);
-            }
-            hitPoints = now;
-        }
     }
     outcome.seconds = static_cast<float>(frame) / GameTime::kTargetFrameRate;
     outcome.coins = CoinBalance(world.store) - coinsBefore;

@@ -29,8 +29,9 @@ public:
     /// A point in the world half of the screen, clear of every run control.
     static constexpr Vec2 kJumpPoint{540.0f, 1300.0f};
 
-    /// The run is `pet`'s, the one pet owned.
-    explicit RunWorld(std::uint64_t seed, const std::string& pet = "Quillby") {
+    /// The run is `pet`'s, the one pet owned; the catalogues and tuning are read from `content`.
+    explicit RunWorld(std::uint64_t seed, const std::string& pet = "Quillby",
+                      const ContentPaths& content = ContentPaths{QB_CONTENT_DIR}) {
         Log::SetQuiet(true);
         SetPresenceFlag(store, SaveKeys::kDoneWithAgreement);
         SetPresenceFlag(store, SaveKeys::kStartingCharacter);
@@ -44,7 +45,6 @@ public:
         ui.Attach(*scene);
         ui.SetSpriteLibrary(&sprites);
         scene->CreateObject("Main Camera").AddComponent<Camera>();
-        const ContentPaths content{QB_CONTENT_DIR};
         GameStateManager& flow = HomeSceneBuilder::Build(*scene, content);
         spawn = RunSceneBuilder::Build(*scene, flow, content);
         Tick();

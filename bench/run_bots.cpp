@@ -1,7 +1,7 @@
 // The run's tuning, weighed by seeded bots: each bot plays the same seeds, one run each to its game
 // over. It prints the random tapper, the best of the rhythm sweep and the reader side by side, the
 // whole sweep, the reader with every pet, and where the reader is hit; then whether each goal holds.
-// Usage: run_bots [SEEDS [FIRST_SEED [CAP_SECONDS]]] [--jobs N] [--skip-sweep] [--skip-pets]
+// Usage: run_bots [SEEDS [FIRST_SEED [CAP_SECONDS]]] [--jobs N] [--skip-sweep] [--skip-pets] [--content DIR]
 // Runs are shared out among N processes (each run's world is built afresh, so the figures do not
 // depend on N). Exits 1 when a goal does not hold.
 #include <sys/wait.h>
@@ -43,7 +43,8 @@ std::string Serialize(const Outcome& run) {
     line.precision(9);
     line << run.score << ' ' << run.seconds << ' ' << run.floor << ' ' << run.coins << ' '
          << run.hitScores.size();
-    for (float hit : run.hitScores) line << ' ' << hit;
+    for (std::size_t n = 0; n < run.hitScores.size(); ++n)
+        line << ' ' << run.hitScores[n] << ' ' << run.hitBy[n];
     return line.str();
 }
 
@@ -52,16 +53,18 @@ Outcome Deserialize(std::istringstream& line) {
     std::size_t hits = 0;
     line >> run.score >> run.seconds >> run.floor >> run.coins >> hits;
     run.hitScores.resize(hits);
-    for (float& hit : run.hitScores) line >> hit;
+    run.hitBy.resize(hits);
+    for (std::size_t n = 0; n < hits; ++n) line >> run.hitScores[n] >> run.hitBy[n];
     return run;
 }
 
 /// Plays every job, shared out among `workers` child processes; the outcomes in the jobs' order.
-std::vector<Outcome> PlayAll(const std::vector<Job>& jobs, float cap, int workers) {
+std::vector<Outcome> PlayAll(const std::vector<Job>& jobs, float cap, const qb::ContentPaths& content,
+                             int workers) {
     std::vector<Outcome> outcomes(jobs.size());
     if (workers <= 1) {
         for (std::size_t n = 0; n < jobs.size(); ++n) {
-            outcomes[n] = qb::bots::PlayRun(jobs[n].bot, jobs[n].seed, cap, jobs[n].pet);
+            outcomes[n] = qb::bots::PlayRun(jobs[n].bot, jobs[n].seed, cap, jobs[n].pet, content);
         }
         return outcomes;
     }
@@ -82,7 +85,7 @@ std::vector<Outcome> PlayAll(const std::vector<Job>& jobs, float cap, int worker
             close(ends[0]);
             std::string report;
             for (std::size_t n = static_cast<std::size_t>(worker); n < jobs.size(); n += workers) {
-                const Outcome run = qb::bots::PlayRun(jobs[n].bot, jobs[n].seed, cap, jobs[n].pet);
+                const Outcome run = qb::bots::PlayRun(jobs[n].bot, jobs[n].seed, cap, jobs[n].pet, content);
                 report += std::to_string(n) + ' ' + Serialize(run) + '\n';
             }
             for (std::size_t sent = 0; sent < report.size();) {
@@ -136,6 +139,9 @@ struct Summary {
     float coinsPerRun = 0.0f, coinsPerMinute = 0.0f;
     /// Hits per 100 points of score climbed in each band: below kEarlyScore, up to kLateScore, above it.
     float hitRate[3] = {};
+    /// Hits by what took them.
+    std::map<std::string, int> hitsBy;
+    int hits = 0;
 
     explicit Summary(const std::vector<Outcome>& runs) {
         std::vector<float> scores, times, floors, coins;
@@ -153,6 +159,8 @@ struct Summary {
                 climbed[band] += std::max(0.0f, std::min(run.score, bands[band + 1]) - bands[band]);
                 for (float hit : run.hitScores) hits[band] += hit >= bands[band] && hit < bands[band + 1];
             }
+            for (const std::string& cause : run.hitBy) ++hitsBy[cause];
+            this->hits += static_cast<int>(run.hitBy.size());
         }
         score = Median(scores);
         seconds = Median(times);
@@ -179,6 +187,7 @@ bool Goal(const char* what, bool holds) {
 int main(int argc, char** argv) {
     std::vector<const char*> numbers;
     int workers = 1;
+    qb::ContentPaths content{QB_CONTENT_DIR};
     bool sweep = true, pets = true;
     for (int n = 1; n < argc; ++n) {
         if (!std::strcmp(argv[n], "--jobs") && n + 1 < argc) {
@@ -187,6 +196,8 @@ int main(int argc, char** argv) {
             sweep = false;
         } else if (!std::strcmp(argv[n], "--skip-pets")) {
             pets = false;
+        } else if (!std::strcmp(argv[n], "--content") && n + 1 < argc) {
+            content.root = argv[++n];
         } else {
             numbers.push_back(argv[n]);
         }
@@ -196,7 +207,7 @@ int main(int argc, char** argv) {
     const float cap = numbers.size() > 2 ? static_cast<float>(std::atof(numbers[2])) : 300.0f;
 
     std::string error;
-    const auto catalogue = qb::PetCatalogue::Load(qb::ContentPaths{QB_CONTENT_DIR}, error);
+    const auto catalogue = qb::PetCatalogue::Load(content, error);
     if (!catalogue) {
         std::fprintf(stderr, "run_bots: %s\n", error.c_str());
         return 2;
@@ -218,7 +229,7 @@ int main(int argc, char** argv) {
                 jobs.push_back({bot, pet, firstSeed + static_cast<std::uint64_t>(n)});
         }
     }
-    const std::vector<Outcome> outcomes = PlayAll(jobs, cap, workers);
+    const std::vector<Outcome> outcomes = PlayAll(jobs, cap, content, workers);
     auto runsOf = [&](const Bot& bot, const std::string& pet) {
         std::vector<Outcome> runs;
         for (std::size_t n = 0; n < jobs.size(); ++n) {
@@ -297,6 +308,23 @@ int main(int argc, char** argv) {
         std::sort(byPrice.rbegin(), byPrice.rend());
         for (std::size_t n = 0; n < std::min<std::size_t>(2, byPrice.size()); ++n)
             petsHold = petsHold && byPrice[n].second >= 1.0f;
+    }
+
+    std::printf(
+        "\nWhat took the hit points, in %% of each bot's hits\n\n| what | %s | best rhythm tapper "
+        "|\n|---|---|---|\n",
+        "reader");
+    std::map<std::string, int> causes = reader.hitsBy;
+    if (best) causes.insert(resultOf(best).hitsBy.begin(), resultOf(best).hitsBy.end());
+    auto share = [](const Summary& s, const std::string& cause) {
+        const auto found = s.hitsBy.find(cause);
+        return s.hits && found != s.hitsBy.end()
+                   ? 100.0f * static_cast<float>(found->second) / static_cast<float>(s.hits)
+                   : 0.0f;
+    };
+    for (const auto& [cause, count] : causes) {
+        std::printf("| %s | %.0f | %.0f |\n", cause.c_str(), share(reader, cause),
+                    best ? share(resultOf(best), cause) : 0.0f);
     }
 
     const float early = reader.hitRate[0], late = reader.hitRate[2];
