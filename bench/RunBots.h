@@ -213,10 +213,12 @@ private:
 
 /// Plays one run of `pet` with the seed until the game over or `capSeconds` of run time. A press lasts
 /// one frame; a rhythm tapper's beat falling on the frame of a release is lost, as a finger's would be.
+/// With a `save`, the run starts from it and leaves the store as the run ended in it.
 inline Outcome PlayRun(Bot bot, std::uint64_t seed, float capSeconds, const std::string& pet = "Quillby",
-                       const ContentPaths& content = ContentPaths{QB_CONTENT_DIR}) {
+                       const ContentPaths& content = ContentPaths{QB_CONTENT_DIR},
+                       MemoryStore* save = nullptr) {
     Outcome outcome;
-    bench::RunWorld world(seed, pet, content);
+    bench::RunWorld world(seed, pet, content, save);
     CharacterPlayAreaAI::OnCharDamaged.Subscribe([&outcome, &world] {
         const GameObject* runner = bench::RunWorld::runner();
         outcome.hitScores.push_back(ScoreManager::i ? ScoreManager::i->finalScore : 0.0f);
@@ -242,6 +244,10 @@ inline Outcome PlayRun(Bot bot, std::uint64_t seed, float capSeconds, const std:
     }
     outcome.seconds = static_cast<float>(frame) / GameTime::kTargetFrameRate;
     outcome.coins = CoinBalance(world.store) - coinsBefore;
+    if (save) {
+        save->DeleteAll();
+        for (auto& [key, value] : world.store.Entries()) save->Set(key, std::move(value));
+    }
     return outcome;
 }
 

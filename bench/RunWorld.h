@@ -29,10 +29,15 @@ public:
     /// A point in the world half of the screen, clear of every run control.
     static constexpr Vec2 kJumpPoint{540.0f, 1300.0f};
 
-    /// The run is `pet`'s, the one pet owned; the catalogues and tuning are read from `content`.
+    /// The run is `pet`'s, the one pet owned; the catalogues and tuning are read from `content`. A save
+    /// carried over from earlier runs (`carried`) starts the store.
     explicit RunWorld(std::uint64_t seed, const std::string& pet = "Quillby",
-                      const ContentPaths& content = ContentPaths{QB_CONTENT_DIR}) {
+                      const ContentPaths& content = ContentPaths{QB_CONTENT_DIR},
+                      const KeyValueStore* carried = nullptr) {
         Log::SetQuiet(true);
+        if (carried) {
+            for (auto& [key, value] : carried->Entries()) store.Set(key, std::move(value));
+        }
         SetPresenceFlag(store, SaveKeys::kDoneWithAgreement);
         SetPresenceFlag(store, SaveKeys::kStartingCharacter);
         SetPresenceFlag(store, pet);

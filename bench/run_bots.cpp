@@ -139,15 +139,14 @@ struct Summary {
     float coinsPerRun = 0.0f, coinsPerMinute = 0.0f;
     /// Hits per 100 points of score climbed in each band: below kEarlyScore, up to kLateScore, above it.
     float hitRate[3] = {};
-    /// Hits by what took them.
-    std::map<std::string, int> hitsBy;
-    int hits = 0;
+    /// Hits per 100 points in each band, and over the whole climb (the last), by what took them.
+    std::map<std::string, float> hitRateBy[4];
 
     explicit Summary(const std::vector<Outcome>& runs) {
         std::vector<float> scores, times, floors, coins;
         float totalCoins = 0.0f, totalSeconds = 0.0f;
         const float bands[4] = {0.0f, kEarlyScore, kLateScore, 1e9f};
-        float hits[3] = {}, climbed[3] = {};
+        float hits[3] = {}, climbed[4] = {};
         for (const Outcome& run : runs) {
             scores.push_back(run.score);
             times.push_back(run.seconds);
@@ -159,8 +158,12 @@ struct Summary {
                 climbed[band] += std::max(0.0f, std::min(run.score, bands[band + 1]) - bands[band]);
                 for (float hit : run.hitScores) hits[band] += hit >= bands[band] && hit < bands[band + 1];
             }
-            for (const std::string& cause : run.hitBy) ++hitsBy[cause];
-            this->hits += static_cast<int>(run.hitBy.size());
+            for (std::size_t n = 0; n < run.hitBy.size(); ++n) {
+                const int band = run.hitScores[n] < kEarlyScore ? 0 : run.hitScores[n] < kLateScore ? 1 : 2;
+                ++hitRateBy[band][run.hitBy[n]];
+                ++hitRateBy[3][run.hitBy[n]];
+            }
+            climbed[3] += run.score;
         }
         score = Median(scores);
         seconds = Median(times);
@@ -169,6 +172,10 @@ struct Summary {
         coinsPerMinute = totalSeconds > 0.0f ? 60.0f * totalCoins / totalSeconds : 0.0f;
         for (int band = 0; band < 3; ++band)
             hitRate[band] = climbed[band] > 0.0f ? 100.0f * hits[band] / climbed[band] : 0.0f;
+        for (int band = 0; band < 4; ++band) {
+            for (auto& [cause, rate] : hitRateBy[band])
+                rate = climbed[band] > 0.0f ? 100.0f * rate / climbed[band] : 0.0f;
+        }
     }
 };
 
@@ -311,20 +318,20 @@ int main(int argc, char** argv) {
     }
 
     std::printf(
-        "\nWhat took the hit points, in %% of each bot's hits\n\n| what | %s | best rhythm tapper "
-        "|\n|---|---|---|\n",
-        "reader");
-    std::map<std::string, int> causes = reader.hitsBy;
-    if (best) causes.insert(resultOf(best).hitsBy.begin(), resultOf(best).hitsBy.end());
-    auto share = [](const Summary& s, const std::string& cause) {
-        const auto found = s.hitsBy.find(cause);
-        return s.hits && found != s.hitsBy.end()
-                   ? 100.0f * static_cast<float>(found->second) / static_cast<float>(s.hits)
-                   : 0.0f;
+        "\nWhat took the hit points: hits per 100 points of score, the reader's in each band\n\n"
+        "| what | reader below %.0f | reader %.0f to %.0f | reader above %.0f | best rhythm tapper |\n"
+        "|---|---|---|---|---|\n",
+        kEarlyScore, kEarlyScore, kLateScore, kLateScore);
+    std::map<std::string, float> causes = reader.hitRateBy[3];
+    if (best) causes.insert(resultOf(best).hitRateBy[3].begin(), resultOf(best).hitRateBy[3].end());
+    auto rateOf = [](const std::map<std::string, float>& rates, const std::string& cause) {
+        const auto found = rates.find(cause);
+        return found == rates.end() ? 0.0f : found->second;
     };
-    for (const auto& [cause, count] : causes) {
-        std::printf("| %s | %.0f | %.0f |\n", cause.c_str(), share(reader, cause),
-                    best ? share(resultOf(best), cause) : 0.0f);
+    for (const auto& [cause, unused] : causes) {
+        std::printf("| %s | %.2f | %.2f | %.2f | %.2f |\n", cause.c_str(), rateOf(reader.hitRateBy[0], cause),
+                    rateOf(reader.hitRateBy[1], cause), rateOf(reader.hitRateBy[2], cause),
+                    best ? rateOf(resultOf(best).hitRateBy[3], cause) : 0.0f);
     }
 
     const float early = reader.hitRate[0], late = reader.hitRate[2];

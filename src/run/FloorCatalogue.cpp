@@ -91,6 +91,35 @@ FloorDesign ReadDesign(const Value& v, const SpawnableNames& names) {
     return design;
 }
 
+bool HasLanding(const FloorDesign& design) {
+    return std::any_of(design.platforms.begin(), design.platforms.end(),
+                       [](const PlatformDesign& p) { return p.landing; });
+}
+
+bool Hurts(ContentKind kind) {
+    return kind == ContentKind::Spikes || kind == ContentKind::Saw || kind == ContentKind::SeedPod ||
+           kind == ContentKind::Enemy;
+}
+
+/// The warm-up floors: designs with a landing that hold nothing that hurts.
+std::vector<std::string> ReadWarmUps(const Value& list, const FloorCatalogue& catalogue) {
+    std::vector<std::string> names;
+    for (const Value& entry : list.Elements()) {
+        std::string name = entry.Name();
+        const FloorDesign* design = catalogue.Find(name);
+        if (!design) entry.Fail("no floor design is named \"" + name + "\"");
+        if (!HasLanding(*design)) entry.Fail("floor \"" + name + "\" has no landing platform");
+        for (const SpawnPointDesign& point : design->spawnPoints) {
+            for (const ContentChoice& choice : point.contents) {
+                if (Hurts(choice.kind))
+                    entry.Fail("floor \"" + name + "\" holds something that hurts; a warm-up floor may not");
+            }
+        }
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
 /// The entries of the pool or of a floor set. Each set joins the pool as the score rises, so they all
 /// count towards one total.
 std::vector<PoolEntryDesign> ReadEntries(const Value& list, const FloorCatalogue& catalogue,
@@ -100,9 +129,7 @@ std::vector<PoolEntryDesign> ReadEntries(const Value& list, const FloorCatalogue
         PoolEntryDesign entry{e["floor"].Name(), Weight(e["weight"], total)};
         const FloorDesign* design = catalogue.Find(entry.floor);
         if (!design) e["floor"].Fail("no floor design is named \"" + entry.floor + "\"");
-        const bool hasLanding = std::any_of(design->platforms.begin(), design->platforms.end(),
-                                            [](const PlatformDesign& p) { return p.landing; });
-        if (!hasLanding) e["floor"].Fail("floor \"" + entry.floor + "\" has no landing platform");
+        if (!HasLanding(*design)) e["floor"].Fail("floor \"" + entry.floor + "\" has no landing platform");
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -123,6 +150,7 @@ FloorCatalogue FloorCatalogue::Read(const ContentFile& file, const SpawnableName
     if (!catalogue.Find(catalogue.initialFloor)) {
         root["initialFloor"].Fail("no floor design is named \"" + catalogue.initialFloor + "\"");
     }
+    if (root.Has("warmUpFloors")) catalogue.warmUpFloors = ReadWarmUps(root["warmUpFloors"], catalogue);
     std::int64_t total = 0;
     catalogue.pool = ReadEntries(root["pool"], catalogue, total);
     if (root.Has("floorSets")) {

@@ -89,14 +89,17 @@ public:
 
     std::vector<FloorDesign> designs;
     std::string initialFloor;
+    /// Stacked in order above the initial floor before the pool's draws begin: a gentle start.
+    std::vector<std::string> warmUpFloors;
     std::vector<PoolEntryDesign> pool;
     std::vector<FloorSetDesign> floorSets;
 
     /// Reads and checks the file: names known and distinct, heights and widths above 0, weights above
     /// 0, a base pool that is not empty, every spawn point with at least one content, every enemy,
     /// coin and power-up content with a "name" among `names`, and every floor of the pool and the sets
-    /// with a landing platform (without one the tower would stop growing). Throws ContentError naming
-    /// the file and the field.
+    /// with a landing platform (without one the tower would stop growing), and every warm-up floor
+    /// with a landing and nothing that hurts (no hazard, no enemy). Throws ContentError naming the file
+    /// and the field.
     static FloorCatalogue Read(const ContentFile& file, const SpawnableNames& names);
 
     /// The design of that name; nullptr when there is none.

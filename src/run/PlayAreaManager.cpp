@@ -69,6 +69,7 @@ void PlayAreaManager::OnEnable() {
     if (links.hidePowerUpInfo) links.hidePowerUpInfo();
 
     temptExpGain = 0;
+    warmUpFloorsStacked = 0;
     totalFloorRNG = 0;
     curFloorSet = 0;
     // Back to the base pool: one copy of every set entry goes.
@@ -131,7 +132,9 @@ void PlayAreaManager::UpdateFloorPool() {
 }
 
 void PlayAreaManager::SpawnNewFloor() {
-    if (totalFloorRNG > 0) {
+    if (warmUpFloorsStacked < warmUpFloors.size()) {
+        chosenFloorToSpawn = warmUpFloors[warmUpFloorsStacked++];
+    } else if (totalFloorRNG > 0) {
         chosenFloorRNG = services().random.Range(1, totalFloorRNG);
         if (const Floor* chosen = WeightedRanges::Find(floors, chosenFloorRNG, EntryOf))
             chosenFloorToSpawn = chosen->floorObject;

@@ -69,6 +69,10 @@ public:
     std::string curZeppaLeaderName;
     std::int32_t currentFloorLevel = 1;
     std::shared_ptr<const FloorTemplate> initialFloor;
+    /// Stacked in order above the initial floor at each run start, before the pool's draws.
+    std::vector<std::shared_ptr<const FloorTemplate>> warmUpFloors;
+    /// Warm-up floors stacked so far in this run.
+    std::size_t warmUpFloorsStacked = 0;
     /// Height at which the next floor is stacked.
     float totalLevelHeight = 0.0f;
     ObjectId lastSpawnedFloor;

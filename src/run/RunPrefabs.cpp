@@ -292,6 +292,7 @@ TowerPool RunPrefabs::MakeTower(const FloorCatalogue& catalogue) const {
         return made;
     };
     pool.initialFloor = MakeFloor(*catalogue.Find(catalogue.initialFloor), true);
+    for (const std::string& name : catalogue.warmUpFloors) pool.warmUpFloors.push_back(templateOf(name));
     for (const PoolEntryDesign& entry : catalogue.pool) {
         pool.floors.push_back(std::make_shared<Floor>(Floor{templateOf(entry.floor), entry.weight}));
     }

@@ -21,6 +21,7 @@ class SpriteLibrary;
 /// entries share the pool's records where a floor is listed in both.
 struct TowerPool {
     std::shared_ptr<const FloorTemplate> initialFloor;
+    std::vector<std::shared_ptr<const FloorTemplate>> warmUpFloors;
     std::vector<std::shared_ptr<Floor>> floors;
     std::vector<FloorSet> floorSets;
 };

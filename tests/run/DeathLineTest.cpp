@@ -14,6 +14,8 @@ TEST_F(DeathLine, SpeedsUpInStepsOfTheAltitudeScore) {
     StartRun();
     MovingDeath& death = *MovingDeath::i;
     death.scoreIntervalforNextSpeed = 500;
+    death.startingMoveSpeed = 3;
+    death.maxMoveSpeed = 8;
     struct Case {
         float altitude;
         std::int32_t speed;

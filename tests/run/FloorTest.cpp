@@ -90,6 +90,23 @@ TEST_F(Tower, FloorSetsUnlockByScoreOnePerFrameAndRunStartRestoresTheBasePool) {
     EXPECT_EQ(std::count(area().floors.begin(), area().floors.end(), shared), 1);
 }
 
+TEST_F(Tower, EveryRunStartsWithTheWarmUpFloorsStackedInOrderAboveTheInitialFloor) {
+    for (int run = 0; run < 2; ++run) {
+        flow->PlayArea();  // as the pet panel's start control does
+        Frames(1);
+        const auto& warmUps = area().warmUpFloors;
+        ASSERT_EQ(warmUps.size(), 2u);
+        ASSERT_GT(area().liveFloors.size(), warmUps.size());
+        for (std::size_t n = 0; n < warmUps.size(); ++n) {
+            const GameObject* floor = scene->Resolve(area().liveFloors[n + 1]);
+            ASSERT_NE(floor, nullptr);
+            EXPECT_EQ(floor->name(), "Floor " + warmUps[n]->name) << "run " << run;
+        }
+        flow->StartMainMenu();
+        Frames(1);
+    }
+}
+
 /// A bare floor with one spawn point whose content is a sprite.
 GameObject& MakeFloor(Scene& scene, float startingAngle, bool flipX, bool mirrored) {
     GameObject& floor = scene.CreateObject("TestFloor");

@@ -84,20 +84,20 @@ TEST_F(GoldenRun, TheScriptedRunClimbsAsRecorded) {
     EXPECT_LE(record.mostLiveFloors, 8u);
     EXPECT_TRUE(Drawn(flow->gameOver));
     const RunRecord recorded{
-        .finalScore = 341,
-        .floorLevel = 23,
+        .finalScore = 409,
+        .floorLevel = 33,
         .mostLiveFloors = 8,
-        .framesPlayed = 683,
-        .store = {{"Coins", "41"},
-                  {"HighScore", "341"},
+        .framesPlayed = 1046,
+        .store = {{"Coins", "53"},
+                  {"HighScore", "409"},
                   {"Quillby_HygienePoints", "14"},
                   {"Quillby_StatusPoints", "0.9"},
-                  {"Quillby_charExp", "3"},
-                  {"achievement_bonk", "4"},
-                  {"achievement_jump_master", "44"},
+                  {"Quillby_charExp", "4"},
+                  {"achievement_bonk", "1"},
+                  {"achievement_jump_master", "65"},
                   {"achievement_just_a_scratch", "1"},
-                  {"achievement_master_spinner", "17"},
-                  {"achievement_shiny_collector", "41"}},
+                  {"achievement_master_spinner", "19"},
+                  {"achievement_shiny_collector", "53"}},
     };
     EXPECT_EQ(record.finalScore, recorded.finalScore);
     EXPECT_EQ(record.floorLevel, recorded.floorLevel);

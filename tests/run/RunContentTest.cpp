@@ -55,7 +55,7 @@ TEST(RunContent, TuningThatWouldDivideByZeroOrHangTheStartIsRefusedByName) {
         std::string from, to, field;
     };
     const Case cases[] = {
-        {"\"seedInterval\": 2.5", "\"seedInterval\": 0", "hazards.seedInterval"},
+        {"\"seedInterval\": 5.0", "\"seedInterval\": 0", "hazards.seedInterval"},
         {"\"maxLiveFloors\": 8", "\"maxLiveFloors\": 1", "playArea.maxLiveFloors"},
         {"\"runningSpeed\": 8.0", "\"runningSpeed\": 0", "runner.runningSpeed"},
         {"\"spawnFloorsInAdvance\": 5", "\"spawnFloorsInAdvance\": 100000",
@@ -101,6 +101,17 @@ TEST(RunContent, FloorsThatCannotBeDrawnOrStackedAreRefusedByName) {
         {R"({"initialFloor": "a", "designs": [)" + design + R"(], "pool": [{"floor": "a", "weight": 600000}],
            "floorSets": [{"requireScoreToSpawn": 10, "floors": [{"floor": "a", "weight": 600000}]}]})",
          "floorSets[0].floors[0].weight: the weights of this draw add up"},
+        {R"({"initialFloor": "a", "warmUpFloors": ["z"], "designs": [)" + design +
+             R"(], "pool": [{"floor": "a", "weight": 1}]})",
+         "warmUpFloors[0]: no floor design is named \"z\""},
+        {R"({"initialFloor": "a", "warmUpFloors": ["a", "b"], "designs": [)" + design + ", " + ledgeOnly +
+             R"(], "pool": [{"floor": "a", "weight": 1}]})",
+         "warmUpFloors[1]: floor \"b\" has no landing platform"},
+        // a warm-up floor that could place a saw, however rarely
+        {R"({"initialFloor": "a", "warmUpFloors": ["a"], "designs": [{"name": "a", "height": 12, "platforms": [{"x": 0,
+           "y": 1, "width": 5, "landing": true}], "spawnPoints": [{"position": [0, 6], "contents": [{"kind": "none",
+           "weight": 9}, {"kind": "saw", "weight": 1}]}]}], "pool": [{"floor": "a", "weight": 1}]})",
+         "warmUpFloors[0]: floor \"a\" holds something that hurts"},
         {R"({"initialFloor": "a", "designs": [{"name": "a", "height": 12, "platforms": [{"x": 0, "y": 1, "width": 5,
            "landing": true}], "spawnPoints": [{"position": [0, 1], "contents": [{"kind": "coin", "weight": 2147483647},
            {"kind": "none", "weight": 1}]}]}], "pool": [{"floor": "a", "weight": 1}]})",

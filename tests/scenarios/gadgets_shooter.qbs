@@ -9,10 +9,11 @@ tap 540 1500
 wait 1
 tap-object Foxy
 press startJumping
-# The puff goes above the runner at once, before the popper meets the first floor's own enemies.
+# The puff goes ahead of and above the runner at once, where the first acorn meets it, before the
+# popper meets the first floor's own enemies.
 audio
 wait 0.1
-spawn puff 0 6
+spawn puff 6 6
 wait 1.2
 expect objects PlayerProjectile {"objects": [{"name": "GadgetShot"}]}
 wait 2

@@ -159,6 +159,7 @@ public:
         manager.hygieneReductionForCurChar = t.hygieneReductionForCurChar;
         manager.hygieneReductionForBackyardChars = t.hygieneReductionForBackyardChars;
         manager.initialFloor = tower.initialFloor;
+        manager.warmUpFloors = tower.warmUpFloors;
         manager.floors = tower.floors;
         manager.floorSet = tower.floorSets;
         manager.runnerTuning = tuning_.runner;
