@@ -54,7 +54,7 @@ TEST(EnemyContent, SpeedsLengthsAndDurationsOfZeroAreRefusedByName) {
         {"\"fireRate\": 2.4", "\"fireRate\": 0", "enemies[5].shooting.fireRate"},
         {"\"windUp\": 0.6", "\"windUp\": 2.4", "enemies[5].shooting.windUp"},
         {"\"shot\": \"bubble\"", "\"shot\": \"rock\"", "enemies[5].shooting.shot"},
-        {"\"burst\": 3", "\"burst\": 1", "enemies[6].shooting.burst"},
+        {"\"burst\": 2", "\"burst\": 1", "enemies[6].shooting.burst"},
         {"\"hitSize\": [2.4, 1.7]", "\"hitSize\": [2.4, -1]", "enemies[0].hitSize[1]"},
     };
     for (const Case& c : cases) {
@@ -68,10 +68,10 @@ TEST(EnemyContent, SpeedsLengthsAndDurationsOfZeroAreRefusedByName) {
 TEST(EnemyContent, FloorsMayOnlyNameKnownEnemies) {
     const SpawnableNames names = ShippedSpawnableNames();
     const std::string floors =
-        Replace(ShippedText(FloorCatalogue::kFile), "\"name\": \"beetle\"", "\"name\": \"dragon\"");
+        Replace(ShippedText(FloorCatalogue::kFile), "\"name\": \"bee\"", "\"name\": \"dragon\"");
     const std::string error = ContentErrorOf(
         [&] { FloorCatalogue::Read(ContentFile::Parse("content/floors.json", floors), names); });
-    EXPECT_NE(error.find("content/floors.json: designs[1].spawnPoints[0].contents[0].name: no enemy is named "
+    EXPECT_NE(error.find("content/floors.json: designs[4].spawnPoints[0].contents[0].name: no enemy is named "
                          "\"dragon\""),
               std::string::npos)
         << error;

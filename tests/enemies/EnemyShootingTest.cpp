@@ -77,16 +77,14 @@ TEST_F(Shooters, ARunnerOutOfRangeIsNeverShotAt) {
 TEST_F(Shooters, ABurstFiresItsCountATenthOfASecondApart) {
     EnemyShooting& wasp = Place("wasp", {0.0f, 8.0f});
     ASSERT_TRUE(wasp.burst);
-    ASSERT_EQ(wasp.burstAmount, 3);
+    ASSERT_EQ(wasp.burstAmount, 2);
     ASSERT_TRUE(FramesUntil([&] { return shots == 1; }, 60));
     Frames(2);
     EXPECT_EQ(shots, 1);
     Frames(2);  // 0.1 s after the first
     EXPECT_EQ(shots, 2);
-    Seconds(0.12f);
-    EXPECT_EQ(shots, 3);
-    Seconds(0.5f);
-    EXPECT_EQ(shots, 3);
+    Seconds(0.6f);
+    EXPECT_EQ(shots, 2);
 }
 
 TEST_F(Shooters, ABurstStopsWhenItsRunnerGoesAndItsShotsGoWithIt) {
