@@ -41,7 +41,7 @@ TEST(GadgetContent, BadValuesAndUnknownGadgetsOfPetsAreRefusedByName) {
     const Case cases[] = {
         {"\"orbitDistance\": 3.4", "\"orbitDistance\": 0", "gadgets[0].orbitDistance"},
         {"\"kind\": \"shooter\"", "\"kind\": \"laser\"", "gadgets[1].kind"},
-        {"\"cooldown\": 1.0", "\"cooldown\": -1", "gadgets[1].cooldown"},
+        {"\"cooldown\": 2.5", "\"cooldown\": -1", "gadgets[1].cooldown"},
     };
     for (const Case& c : cases) {
         const std::string error = ContentErrorOf([&] {

@@ -16,14 +16,14 @@ expect state {"canvases": ["charConfirmation"]}
 press cancelBuyButton
 press randomBuyButton
 press confirmBuyButton
-expect get Coins {"type": "int", "value": 4600}
+expect get Coins {"type": "int", "value": 4200}
 expect objects CharacterPreview {"objects": [{"tag": "CharacterPreview"}]}
 press petReceivedOkButton
 # three were left, two are now: the random purchase is still offered
 expect controls {"controls": [{"name": "randomBuyButton", "usable": true}, {"name": "buyQuillby", "label": "Owned"}, {"name": "buyBun", "label": "Owned"}, {"name": "buyKitty", "label": "Owned"}]}
 press randomBuyButton
 press confirmBuyButton
-expect get Coins {"value": 4200}
+expect get Coins {"value": 3400}
 press petReceivedOkButton
 # one pet is left: only its own row can buy it
 expect controls {"controls": [{"name": "randomBuyButton", "usable": false}, {"label": "Buy", "usable": true}]}

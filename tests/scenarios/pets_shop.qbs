@@ -15,7 +15,7 @@ press buyKitty
 expect state {"canvases": ["charConfirmation"]}
 expect controls {"controls": [{"name": "confirmBuyButton", "usable": true}, {"name": "cancelBuyButton", "usable": true}]}
 press confirmBuyButton
-expect get Coins {"type": "int", "value": 4750}
+expect get Coins {"type": "int", "value": 4600}
 expect get Kitty {"type": "int", "value": 0}
 expect get Kitty_Active {"type": "int", "value": 0}
 expect get achievement_zeppa_up {"value": 1}
@@ -51,7 +51,7 @@ expect objects {"objects": [{"name": "backyardCounter"}]}
 press shopButton
 press buyPip
 press confirmBuyButton
-expect get Coins {"value": 4600}
+expect get Coins {"value": 4200}
 expect get Pip_Active {"type": "int", "value": 0}
 expect get Pip_IsOnBackyard {"absent": true}
 expect-not objects Characters {"objects": [{"name": "Pip"}]}

@@ -129,7 +129,7 @@ TEST_F(PetRosterTest, APetCostsExactlyItsPriceAndItsRowIsThenUnusable) {
     store.SetInt(SaveKeys::kCoins, 5000);
     std::int32_t coins = 5000;
     const std::map<std::string, std::int32_t> prices{
-        {"Quillby", 150}, {"Bun", 200}, {"Pip", 400}, {"Mochi", 900}};
+        {"Quillby", 200}, {"Bun", 200}, {"Pip", 800}, {"Mochi", 2500}};
     for (const auto& [pet, price] : prices) {
         flow->Shop("PetShop");
         ASSERT_TRUE(Usable("buy" + pet)) << pet;
@@ -154,17 +154,17 @@ TEST_F(PetRosterTest, APetCostsExactlyItsPriceAndItsRowIsThenUnusable) {
 
 TEST_F(PetRosterTest, WithoutEnoughCoinsTheConfirmationCannotBuy) {
     LaunchIntoHome();
-    store.SetInt(SaveKeys::kCoins, 649);
+    store.SetInt(SaveKeys::kCoins, 1499);
     flow->Shop("PetShop");
     Press("buyFoxy");
     EXPECT_TRUE(Drawn(flow->charConfirmation));
     EXPECT_FALSE(Usable("confirmBuyButton"));
-    EXPECT_EQ(roster().charPriceText->text, "650");
+    EXPECT_EQ(roster().charPriceText->text, "1500");
     EXPECT_EQ(roster().confirmationText->text, "Buy this one?");
     Press("cancelBuyButton");
     EXPECT_FALSE(Drawn(flow->charConfirmation));
 
-    store.SetInt(SaveKeys::kCoins, 650);
+    store.SetInt(SaveKeys::kCoins, 1500);
     Press("buyFoxy");
     EXPECT_TRUE(Usable("confirmBuyButton"));
 }
@@ -176,11 +176,11 @@ TEST_F(PetRosterTest, ARandomPetCostsTheRandomPriceWhicheverPetItIs) {
         store.SetInt(SaveKeys::kCoins, 1000);
         flow->Shop("PetShop");
         Press("randomBuyButton");
-        EXPECT_EQ(roster().charPriceText->text, "400");
+        EXPECT_EQ(roster().charPriceText->text, "800");
         EXPECT_EQ(roster().confirmationText->text, "Buy a random one?");
         EXPECT_EQ(roster().charPreview->sprite, roster().randomCharPreview);
         Press("confirmBuyButton");
-        EXPECT_EQ(CoinBalance(store), 600);
+        EXPECT_EQ(CoinBalance(store), 200);
     }
     EXPECT_EQ(roster().ownedCharactersList.size(), 5u);
 }
