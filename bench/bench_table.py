@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Runs every benchmark and prints one table: each figure beside its reference measured in the same
-run, its goal and whether it holds. Usage: bench_table.py BUILD_DIR [--runs N] [--skip-session]
+run, its goal and whether it holds. Usage: bench_table.py BUILD_DIR [--runs N] [--skip-session] [--skip-web]
 
 The start-up timings interleave the game and its bare program and take the median of N runs. The
-window figures run under their own Xvfb, so no other display is touched."""
+window figures run under their own Xvfb, so no other display is touched. The browser rows play the
+site of build/web (scripts/web) in Chromium with the player that scripts/bench sets up in
+build/web-bench."""
 
 import argparse
 import json
@@ -220,11 +222,62 @@ def session_rows(build, scratch, display, bare):
     ]
 
 
+def play_in_browser(player, site, slowdown):
+    """One browser session's frame figures (see web_session.mjs) with the CPU slowed this many times."""
+    out = subprocess.run(["node", str(player / "web_session.mjs"), site, str(slowdown)], capture_output=True,
+                         text=True, timeout=600)
+    if out.returncode != 0:
+        raise RuntimeError(f"the browser session failed: {out.stderr.strip()}")
+    return json.loads(out.stdout.splitlines()[-1])
+
+
+def browser_rows(root):
+    """The browser build at a phone's viewport, at normal speed and with the CPU slowed four times as
+    on a mid-range phone: the first frame, and the frames after it over a session of the home, the shop,
+    a run and its game over."""
+    site, player = root / "build" / "web" / "site", root / "build" / "web-bench"
+    with tempfile.NamedTemporaryFile("r") as log:
+        server = subprocess.Popen([sys.executable, str(root / "web" / "serve.py"), str(site), "0"], stdout=log,
+                                  stderr=subprocess.STDOUT)
+        try:
+            address = None
+            for _ in range(100):
+                found = re.search(r"http://127\.0\.0\.1:\d+/", Path(log.name).read_text())
+                if found:
+                    address = found.group(0)
+                    break
+                time.sleep(0.1)
+            if not address:
+                raise RuntimeError("the site could not be served")
+            normal = play_in_browser(player, address, 1)
+            slowed = play_in_browser(player, address, 4)
+        finally:
+            server.terminate()
+            server.wait()
+
+    def frames(s):
+        return (f"worst {s['worstMs']:.0f} ms ({s['worstPhase']}), p99 {s['p99Ms']:.1f} ms; "
+                f"longest between two frames {s['worstGapMs']:.0f} ms")
+
+    return [
+        Row("Browser first frame from navigation, 390 × 844 at 3×, touch", f"{normal['firstFrameMs']:.0f} ms",
+            f"the tick {BUDGET_MS:.1f} ms", "≤ 800 ms", normal["firstFrameMs"] <= 800),
+        Row(f"Browser frames' work after the first, {normal['frames']} frames, a {normal['runSeconds']} s run",
+            frames(normal), f"the tick {BUDGET_MS:.1f} ms", "worst ≤ 33 ms", normal["worstMs"] <= 33),
+        Row("Browser first frame, CPU slowed 4×", f"{slowed['firstFrameMs']:.0f} ms",
+            f"normal speed {normal['firstFrameMs']:.0f} ms", "≤ 1500 ms", slowed["firstFrameMs"] <= 1500),
+        Row(f"Browser frames' work after the first, CPU slowed 4×, {slowed['frames']} frames, "
+            f"a {slowed['runSeconds']} s run", frames(slowed), f"normal speed {frames(normal)}", "worst ≤ 50 ms, p99 ≤ 20 ms",
+            slowed["worstMs"] <= 50 and slowed["p99Ms"] <= 20),
+    ]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("build", type=Path)
     parser.add_argument("--runs", type=int, default=11)
     parser.add_argument("--skip-session", action="store_true", help="leave out the scripted window session")
+    parser.add_argument("--skip-web", action="store_true", help="leave out the browser rows")
     options = parser.parse_args()
     if options.runs < 11:
         sys.exit("--runs must be at least 11: the start-up figures are medians of at least 11 runs")
@@ -240,6 +293,8 @@ def main():
         rows += window
         if not options.skip_session:
             rows += session_rows(build, scratch, display, bare)
+        if not options.skip_web:
+            rows += browser_rows(HERE.parent)
     finally:
         display.close()
         shutil.rmtree(scratch, ignore_errors=True)
