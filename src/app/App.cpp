@@ -277,8 +277,10 @@ void App::PaintFirstScreenAhead() {
 }
 
 void App::PaintTheRestAhead() {
-    // The world as it stands (under the title, drawn once it is passed), then every other sprite.
+    // The world as it stands (under the title, drawn once it is passed), the screens that may be
+    // opened next, then every other sprite.
     sprites_.PaintLater(WorldDrawer::LiveSprites(session_->scene()));
+    sprites_.PaintLater(session_->ui().EverySprite());
     sprites_.PaintEverything();
 }
 

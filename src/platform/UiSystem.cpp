@@ -251,6 +251,17 @@ std::vector<SpriteId> UiSystem::ShownSprites() const {
     return sprites;
 }
 
+std::vector<SpriteId> UiSystem::EverySprite() const {
+    std::vector<SpriteId> sprites;
+    if (!scene_) return sprites;
+    scene_->ForEachObject([&](GameObject& object) {
+        if (const auto* image = object.GetComponent<UiImage>(); image && image->sprite) {
+            sprites.push_back(image->sprite);
+        }
+    });
+    return sprites;
+}
+
 UiControl* UiSystem::FindControl(std::string_view name) const {
     if (!scene_) return nullptr;
     UiControl* shown = nullptr;

@@ -67,6 +67,9 @@ public:
     void FillDrawList(DrawList& list) const;
     /// The sprites of the shown images, in drawing order, without painting any.
     std::vector<SpriteId> ShownSprites() const;
+    /// The sprites of every image, shown or hidden, in the scene's order, without painting any: the
+    /// screens that may be opened next.
+    std::vector<SpriteId> EverySprite() const;
     /// The control on an object of this name: a shown one first, else a hidden one (which
     /// refuses to be used); nullptr when there is none.
     UiControl* FindControl(std::string_view name) const;

@@ -388,7 +388,7 @@ TEST(UiSystem, DrawsCanvasesBySortingOrderThenHierarchyParentsFirst) {
     EXPECT_EQ(order, (std::vector<std::string>{"bottom", "panel", "panel child", "after panel"}));
 }
 
-TEST(UiSystem, ListsTheSpritesOfShownImagesWithoutPaintingThem) {
+TEST(UiSystem, ListsTheSpritesOfShownImagesAndOfEveryImageWithoutPaintingThem) {
     UiFixture f;
     GameObject& top = f.MakeCanvas("Top", 1).gameObject();
     Canvas& hiddenCanvas = f.MakeCanvas("Hidden", 2);
@@ -404,6 +404,7 @@ TEST(UiSystem, ListsTheSpritesOfShownImagesWithoutPaintingThem) {
     hiddenCanvas.SetShown(false);
     addImage(f.MakeCanvas("Bottom", 0).gameObject(), 2);
     EXPECT_EQ(f.ui.ShownSprites(), (std::vector<SpriteId>{SpriteId{2}, SpriteId{3}}));
+    EXPECT_EQ(f.ui.EverySprite(), (std::vector<SpriteId>{SpriteId{3}, SpriteId{4}, SpriteId{5}, SpriteId{2}}));
 }
 
 TEST(UiSystem, ListsAndFindsShownControlsByName) {
