@@ -8,6 +8,7 @@
 
 #include "RenderFixture.h"
 #include "platform/sdl/PngFile.h"
+#include "../support/StoreTestSupport.h"
 
 namespace qb::test {
 namespace {
@@ -23,7 +24,8 @@ TEST_F(Offscreen, ScreenshotIsAPngOfTheOutputSizeWithoutADisplay) {
     AddSprite(red, {0, 0});
     headless.renderer().Draw(WorldList());
 
-    const auto file = std::filesystem::temp_directory_path() / "qb_render_offscreen.png";
+    const TempFolder folder;  // of this run alone: test programs of other builds may run at once
+    const auto file = folder.path() / "offscreen.png";
     ASSERT_TRUE(headless.renderer().SaveScreenshot(file));
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "offscreen drawing must not need the video subsystem";
 
@@ -32,7 +34,6 @@ TEST_F(Offscreen, ScreenshotIsAPngOfTheOutputSizeWithoutADisplay) {
     in.read(signature, sizeof signature);
     EXPECT_EQ(std::string(signature, 8), std::string("\x89PNG\r\n\x1a\n", 8));
     const auto loaded = LoadPng(file);
-    std::filesystem::remove(file);
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->width(), 540);
     EXPECT_EQ(loaded->height(), 960);
