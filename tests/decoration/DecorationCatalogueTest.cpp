@@ -12,6 +12,7 @@
 #include "DecorationFixture.h"
 #include "decoration/DecorationArt.h"
 #include "decoration/DecorationCatalogue.h"
+#include "../support/StoreTestSupport.h"
 
 namespace qb::test {
 namespace {
@@ -99,8 +100,8 @@ TEST(DecorationCatalogue, AMistakeIsNamedByFileAndField) {
 }
 
 TEST(DecorationCatalogue, ABadFileStopsTheBuildBeforeAnyDecorationExists) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "qb_decoration_test" / "content";
+    const TempFolder temp;  // of this run alone: test programs of other builds may run at once
+    const std::filesystem::path folder = temp.path() / "content";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "decorations.json") << R"({"decorations": [{"name": "Bed"}]})";
     MemoryStore store;
@@ -117,7 +118,6 @@ TEST(DecorationCatalogue, ABadFileStopsTheBuildBeforeAnyDecorationExists) {
     EXPECT_EQ(scene.Find("Bed", true), nullptr);
     EXPECT_EQ(scene.Find("DecorationType", true), nullptr);
     for (const auto& [key, value] : store.Entries()) EXPECT_FALSE(key.ends_with("_Selected_Skin")) << key;
-    std::filesystem::remove_all(folder.parent_path());
 }
 
 TEST(DecorationCatalogue, TheShippedHomeHasFiveSkinsOrMoreOnEveryDecorationAndAFurnishedBackyard) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/ContentFile.h"
+#include "../support/StoreTestSupport.h"
 
 namespace qb {
 namespace {
@@ -64,7 +65,8 @@ TEST(ContentFile, ErrorsNameTheFileThePathAndTheExpectation) {
 }
 
 TEST(ContentFile, MissingOrMalformedFilesAreNamed) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qb_content_test" / "content";
+    const test::TempFolder temp;  // of this run alone: test programs of other builds may run at once
+    const std::filesystem::path folder = temp.path() / "content";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "broken.json") << "{\"a\": [1, 2,}";
     const ContentPaths paths{folder};
@@ -77,7 +79,6 @@ TEST(ContentFile, MissingOrMalformedFilesAreNamed) {
     EXPECT_EQ(missing.rfind("content/absent.json: cannot be read", 0), 0u) << missing;
 
     EXPECT_EQ(ContentPaths{folder / ""}.DisplayName("a.json"), "content/a.json");
-    std::filesystem::remove_all(folder.parent_path());
 }
 
 TEST(ContentFile, ValuesStayValidWhenTheFileMoves) {

@@ -7,6 +7,7 @@
 
 #include "GameFixture.h"
 #include "platform/UiText.h"
+#include "../support/StoreTestSupport.h"
 
 namespace qb::test {
 namespace {
@@ -55,7 +56,8 @@ TEST_F(HomeScene, TheGameAsksForThirtyFramesASecond) {
 }
 
 TEST(HomeSceneContent, ABadFileStopsTheBuildBeforeAnyObjectExists) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qb_home_scene_test" / "content";
+    const TempFolder temp;  // of this run alone: test programs of other builds may run at once
+    const std::filesystem::path folder = temp.path() / "content";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "achievements.json")
         << R"({"achievements": [{"achievementName": "a", "achievementID": "x", "neededAmount": -3}]})";
@@ -71,7 +73,6 @@ TEST(HomeSceneContent, ABadFileStopsTheBuildBeforeAnyObjectExists) {
                   "content/achievements.json: achievements[0].neededAmount: expected a whole number above 0");
     }
     EXPECT_TRUE(scene.Roots().empty());
-    std::filesystem::remove_all(folder.parent_path());
 }
 
 }  // namespace
