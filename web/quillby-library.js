@@ -14,15 +14,16 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // The drawing buffer follows the device's pixel ratio but never holds more pixels than the
-  // 1080 x 1920 reference: the canvas is the letterboxed game area, so its width decides.
+  // The drawing buffer follows the device's pixel ratio, but its game area (the largest 9:16 part of
+  // the canvas) never holds more pixels than the 1080 x 1920 reference.
   // SDL's video code calls this, and its audio code's inline JavaScript calls the two helpers,
   // which cannot name what they need: they come in with it.
   emscripten_get_device_pixel_ratio__deps: ['$autoResumeAudioContext', '$dynCall'],
   emscripten_get_device_pixel_ratio: function () {
     var ratio = (typeof devicePixelRatio === 'number' && devicePixelRatio) || 1;
     var canvas = Module['canvas'];
-    var width = canvas && canvas.getBoundingClientRect().width;
+    var box = canvas && canvas.getBoundingClientRect();
+    var width = box ? Math.min(box.width, box.height * 9 / 16) : 0;
     return width ? Math.min(ratio, 1080 / width) : ratio;
   },
 

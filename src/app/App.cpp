@@ -186,7 +186,10 @@ void App::Draw(Renderer& renderer) {
     session_->ui().FillDrawList(interface);
     DrawList list;
     // The world under an opaque screen (the title's) is neither painted nor drawn.
-    if (!interface.DropHidden(sprites_)) WorldDrawer(sprites_).Fill(session_->scene(), list);
+    if (!interface.DropHidden(sprites_)) {
+        WorldDrawer(sprites_).Fill(session_->scene(), list, renderer.ShownBeyondGameArea());
+    }
+    list.worldCommands = list.commands().size();
     list.Append(interface);
     renderer.Draw(list);
 }
@@ -348,7 +351,9 @@ bool App::OpenWindow() {
     Advance(0.0f);
     PaintFirstScreenAhead();
     // Opening the window and its renderer takes a while; the helpers paint the first screen meanwhile.
-    window_ = SdlWindow::Open(sprites_);
+    SdlWindowDef def;
+    def.renderer.extendBackdrop = options_.fillScreen;
+    window_ = SdlWindow::Open(sprites_, def);
     if (!window_) {
         Log::Error("no window could be opened; try --headless");
         return false;

@@ -20,6 +20,9 @@ struct LaunchOptions {
     /// The application's temporary cache folder, set by a host whose save folder is copied away
     /// whole (no option of the command line); by default beside the save.
     std::optional<std::string> cacheFolder;
+    /// The screens' backdrops reach past the 9:16 game area to the window's edges (set by a host
+    /// whose window is a whole screen; no option of the command line).
+    bool fillScreen = false;
     bool help = false;
 
     /// Parses argv; on a bad argument returns nullopt and fills `error`.

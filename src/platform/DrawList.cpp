@@ -10,14 +10,16 @@ void DrawList::Append(const DrawList& other) {
     commands_.insert(commands_.end(), other.commands_.begin(), other.commands_.end());
 }
 
-bool DrawList::CoversScreen(const SpriteDraw& draw, const SpriteLibrary& sprites) {
-    if (!draw.sprite || draw.rotation != 0.0f || draw.tint.a < 1.0f) return false;
+bool DrawList::SpansScreen(const SpriteDraw& draw) {
+    if (!draw.sprite || draw.rotation != 0.0f) return false;
     const Vec2 topLeft = draw.position - Vec2::Scale(draw.pivot, draw.size);
     const Vec2 bottomRight = topLeft + draw.size;
-    const bool spansScreen = topLeft.x <= 0.0f && topLeft.y <= 0.0f &&
-                             bottomRight.x >= Input::kReferenceSize.x &&
-                             bottomRight.y >= Input::kReferenceSize.y;
-    return spansScreen && sprites.Opaque(draw.sprite);
+    return topLeft.x <= 0.0f && topLeft.y <= 0.0f && bottomRight.x >= Input::kReferenceSize.x &&
+           bottomRight.y >= Input::kReferenceSize.y;
+}
+
+bool DrawList::CoversScreen(const SpriteDraw& draw, const SpriteLibrary& sprites) {
+    return draw.tint.a >= 1.0f && SpansScreen(draw) && sprites.Opaque(draw.sprite);
 }
 
 bool DrawList::OpensWithCover(const SpriteLibrary& sprites) const {

@@ -2,6 +2,7 @@
 // The world and the interface fill it; a renderer (SDL window or offscreen) executes it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -64,6 +65,9 @@ struct DrawCommand {
 class DrawList {
 public:
     Color clearColor = Color::Hex(0x9FD8EF);
+    /// The first commands, this many, are the world's, and the rest the interface's: a window wider
+    /// or taller than the game area shows the world past it, the interface never.
+    std::size_t worldCommands = 0;
 
     void Add(const SpriteDraw& sprite) { commands_.push_back({DrawCommand::Kind::Sprite, sprite, {}}); }
     void Add(TextDraw text) { commands_.push_back({DrawCommand::Kind::Text, {}, std::move(text)}); }
@@ -77,6 +81,8 @@ public:
     bool DropHidden(const SpriteLibrary& sprites);
     /// Whether the draw covers every reference pixel with an opaque, unturned sprite at full alpha.
     static bool CoversScreen(const SpriteDraw& draw, const SpriteLibrary& sprites);
+    /// Whether the draw is unturned and its box holds every reference pixel (a backdrop, a dimming veil).
+    static bool SpansScreen(const SpriteDraw& draw);
     /// Whether the first command is a sprite that covers the screen, so nothing under it shows.
     bool OpensWithCover(const SpriteLibrary& sprites) const;
 

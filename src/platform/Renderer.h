@@ -6,6 +6,7 @@
 #include "platform/DrawList.h"
 #include "platform/PixelImage.h"
 #include "platform/PixelRect.h"
+#include "platform/Vec2.h"
 
 namespace qb {
 
@@ -21,6 +22,8 @@ public:
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
     /// Pixels of the game area a frame is drawn into.
     virtual PixelSize OutputSize() const = 0;
+    /// How far past the game area, in reference pixels, the world is shown across and up and down.
+    virtual Vec2 ShownBeyondGameArea() const { return {}; }
 };
 
 }  // namespace qb

@@ -26,15 +26,15 @@ struct WorldDrawer::View {
 
 namespace {
 
-// The screen-space box a rotated sprite covers, tested against the reference screen.
-bool OnScreen(const SpriteDraw& d) {
+// The screen-space box a rotated sprite covers, tested against the reference screen grown by `beyond`.
+bool OnScreen(const SpriteDraw& d, Vec2 beyond) {
     const float radians = d.rotation * kDegToRad;
     const float c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
     const Vec2 extent{d.size.x * c + d.size.y * s, d.size.x * s + d.size.y * c};
     // The pivot may sit anywhere in the sprite: bound by the whole diagonal on each side.
     const float reach = std::max(extent.x, extent.y);
-    return d.position.x + reach >= 0.0f && d.position.x - reach <= Input::kReferenceSize.x &&
-           d.position.y + reach >= 0.0f && d.position.y - reach <= Input::kReferenceSize.y;
+    return d.position.x + reach >= -beyond.x && d.position.x - reach <= Input::kReferenceSize.x + beyond.x &&
+           d.position.y + reach >= -beyond.y && d.position.y - reach <= Input::kReferenceSize.y + beyond.y;
 }
 
 // Calls visit(drawer) for every live SpriteRenderer, ParticleBurst and TrailRenderer, in creation order.
@@ -57,9 +57,10 @@ void ForEachLiveDrawer(const Scene& scene, Visit&& visit) {
 
 }  // namespace
 
-void WorldDrawer::Fill(const Scene& scene, DrawList& list) {
+void WorldDrawer::Fill(const Scene& scene, DrawList& list, Vec2 beyond) {
     const Camera* camera = scene.mainCamera();
     if (!camera) return;
+    beyond_ = beyond;
     list.clearColor = camera->background;
     View view{*camera, Input::kReferenceSize.y / (2.0f * camera->orthographicSize)};
     items_.clear();
@@ -76,7 +77,7 @@ void WorldDrawer::Fill(const Scene& scene, DrawList& list) {
 }
 
 void WorldDrawer::Queue(const View& view, int layer, int order, const SpriteDraw& draw) {
-    if (!draw.sprite || !OnScreen(draw)) return;
+    if (!draw.sprite || !OnScreen(draw, beyond_)) return;
     items_.push_back({layer, order, view.sequence, draw});
 }
 

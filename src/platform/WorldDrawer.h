@@ -17,14 +17,15 @@ class TrailRenderer;
 
 /// Adds the live SpriteRenderers, ParticleBursts and TrailRenderers of a scene to a DrawList,
 /// ordered by sorting layer, then sorting order, then the creation order of their objects. What
-/// lies wholly off the screen is skipped.
+/// lies wholly off the screen (and what is shown past it) is skipped.
 class WorldDrawer {
 public:
     explicit WorldDrawer(const SpriteLibrary& sprites) : sprites_(sprites) {}
 
-    /// Sets the list's clear colour to the camera's background and adds the world; adds nothing
-    /// when the scene has no main camera.
-    void Fill(const Scene& scene, DrawList& list);
+    /// Sets the list's clear colour to the camera's background and adds the world, as far as
+    /// `beyond` (reference pixels) past the screen on each side; adds nothing when the scene has no
+    /// main camera.
+    void Fill(const Scene& scene, DrawList& list, Vec2 beyond = {});
     /// The sprites Fill could draw (on screen or not), without painting any.
     static std::vector<SpriteId> LiveSprites(const Scene& scene);
 
@@ -45,6 +46,7 @@ private:
 
     const SpriteLibrary& sprites_;
     std::vector<Item> items_;  // reused from frame to frame
+    Vec2 beyond_;              // this frame's
 };
 
 }  // namespace qb

@@ -47,18 +47,22 @@ TEST_F(Offscreen, ScreenshotToAnUnwritablePlaceFails) {
     EXPECT_FALSE(target.renderer().SaveScreenshot("/nonexistent-folder/shot.png"));
 }
 
-TEST(Letterbox, FitsTheReferenceAreaCentredWithBars) {
+TEST(Letterbox, FitsTheReferenceAreaCentredWithBarsWithinTheSafeInsets) {
     struct Case {
         int w, h;
+        SafeInsets insets;
         SDL_Rect expected;
     };
     const Case cases[] = {
-        {540, 960, {0, 0, 540, 960}},     // exactly 9:16
-        {1000, 960, {230, 0, 540, 960}},  // wide: bars left and right
-        {540, 1200, {0, 120, 540, 960}},  // tall: bars above and below
+        {540, 960, {}, {0, 0, 540, 960}},                             // exactly 9:16
+        {1000, 960, {}, {230, 0, 540, 960}},                          // wide: bars left and right
+        {540, 1200, {}, {0, 120, 540, 960}},                          // tall: bars above and below
+        {540, 1200, {.top = 100}, {0, 170, 540, 960}},                // a notch: centred below it
+        {540, 1200, {.top = 100, .bottom = 200}, {17, 100, 506, 900}},  // no room for both: smaller
+        {1000, 960, {.right = 40, .left = 300}, {360, 0, 540, 960}},  // cut-outs at the sides
     };
     for (const Case& c : cases) {
-        const SDL_Rect r = SdlRenderer::Letterbox(c.w, c.h);
+        const SDL_Rect r = SdlRenderer::Letterbox(c.w, c.h, c.insets);
         EXPECT_EQ(r.x, c.expected.x) << c.w << "x" << c.h;
         EXPECT_EQ(r.y, c.expected.y) << c.w << "x" << c.h;
         EXPECT_EQ(r.w, c.expected.w) << c.w << "x" << c.h;

@@ -235,6 +235,48 @@ DrawList EveryKindOfDraw(SpriteLibrary& sprites) {
     return list;
 }
 
+TEST_F(Window, TheBackdropTheWorldAndVeilsReachPastTheGameAreaAndTheRestOfTheInterfaceStaysInIt) {
+    Open({.width = 1000,
+          .height = 960,
+          .renderer = {.letterboxToWindow = true, .extendBackdrop = true},
+          .drawing = WindowDrawing::Textures});
+    const SpriteId backdrop = sprites.Register("backdrop", {[] { return SplitImage(54, 96, kRed, kBlue); }});
+    const SpriteId world = sprites.Register("world", {[] { return FlatImage(10, 10, kGreen); }});
+    const SpriteId control = sprites.Register("control", {[] { return FlatImage(10, 10, kWhite); }});
+    const auto acrossTheLeftEdge = [](SpriteId sprite, float top) {
+        SpriteDraw draw;
+        draw.sprite = sprite;
+        draw.pivot = {0, 0};
+        draw.position = {-100, top};
+        draw.size = {200, 200};
+        return draw;
+    };
+    DrawList list;
+    list.Add(FrameCover(backdrop));
+    list.Add(acrossTheLeftEdge(world, 200));
+    list.worldCommands = list.commands().size();
+    list.Add(acrossTheLeftEdge(control, 600));
+    SpriteDraw veil = FrameCover(control);
+    veil.tint = Color{0.0f, 0.0f, 0.0f, 0.5f};
+    list.Add(veil);
+    window->renderer().Draw(list);
+
+    // The game area lies at x 230..770, half a point to a reference pixel.
+    const PixelImage shown = ShownPixels();
+    ASSERT_EQ(shown.width(), 1000);
+    const auto veiled = [](PixelImage::Pixel p) {
+        return PixelImage::Pixel{static_cast<std::uint8_t>(p.r / 2), static_cast<std::uint8_t>(p.g / 2),
+                                 static_cast<std::uint8_t>(p.b / 2), 255};
+    };
+    EXPECT_TRUE(Near(shown.At(5, 100), veiled(kRed))) << "the backdrop's left column, drawn out to the edge";
+    EXPECT_TRUE(Near(shown.At(995, 100), veiled(kBlue))) << "its right column";
+    EXPECT_TRUE(Near(shown.At(200, 150), veiled(kGreen))) << "the world past the game area";
+    EXPECT_TRUE(Near(shown.At(200, 350), veiled(kRed))) << "no control past it";
+    EXPECT_TRUE(Near(shown.At(260, 350), veiled(kWhite))) << "the control in it";
+    EXPECT_NEAR(window->renderer().ShownBeyondGameArea().x, 460.0f, 1.0f);
+    EXPECT_EQ(window->renderer().CaptureFrame().width(), 540) << "a capture is the game area alone";
+}
+
 TEST_F(Window, FramesDrawnInSoftwareAreTheHeadlessFramesBetweenTheBarsAtEverySize) {
     const DrawList list = EveryKindOfDraw(sprites);
     SDL_Window* shown = nullptr;

@@ -106,6 +106,7 @@
       if (workMs > timings.worstFrameMs) timings.worstFrameMs = workMs;
       if (started) return;
       started = true;
+      sendSafeArea();
       timings.firstFrameMs = performance.now();
       loading.classList.add('done');
     },
@@ -136,6 +137,15 @@
   }).catch(function (error) {
     loadingText.textContent = 'Quillby 2 could not be downloaded (' + error.message + '). Check the connection and reload.';
   });
+
+  // --- the phone's safe area: the game keeps its controls inside it ---
+  var safeArea = document.getElementById('safe-area');
+  function sendSafeArea() {
+    var style = getComputedStyle(safeArea);
+    Module._quillby_set_safe_insets(parseFloat(style.paddingTop) || 0, parseFloat(style.paddingRight) || 0,
+      parseFloat(style.paddingBottom) || 0, parseFloat(style.paddingLeft) || 0);
+  }
+  window.addEventListener('resize', function () { if (started) sendSafeArea(); });
 
   // --- display refreshes, measured ---
   var lastRefresh = null;

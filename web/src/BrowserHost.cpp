@@ -37,6 +37,7 @@ bool BrowserHost::Open() {
     LaunchOptions options;
     options.save = kSaveFile;
     options.cacheFolder = kCacheFolder;
+    options.fillScreen = true;
     app_ = std::make_unique<App>(std::move(options));
     const auto openStore = [](std::string& whyNot) -> std::unique_ptr<KeyValueStore> {
         // A rollback journal keeps every commit whole in the one file that is copied to IndexedDB.
@@ -134,9 +135,18 @@ void BrowserHost::PressBack() {
     if (Input* in = input()) in->BackKey();
 }
 
+void BrowserHost::SetSafeInsets(const SafeInsets& insets) {
+    if (app_ && app_->window()) app_->window()->renderer().SetSafeInsets(insets);
+}
+
 const std::string& BrowserHost::Inspect() {
     GameSession* session = app_ ? app_->liveSession() : nullptr;
-    inspection_ = session ? InspectForPage(*session, app_->store()) : "{}";
+    if (!session || !app_->window()) {
+        inspection_ = "{}";
+        return inspection_;
+    }
+    const SDL_Rect area = app_->window()->GameArea();
+    inspection_ = InspectForPage(*session, app_->store(), {area.x, area.y, area.w, area.h});
     return inspection_;
 }
 

@@ -14,6 +14,7 @@
 #include "app/App.h"
 #include "platform/Input.h"
 #include "platform/Vec2.h"
+#include "platform/sdl/SdlRenderer.h"
 
 namespace qb {
 
@@ -41,6 +42,8 @@ public:
     void TypeText(std::string_view utf8);
     void PressEditKey(EditKey key);
     void PressBack();
+    /// The screen's safe area, as the page reads env(safe-area-inset-*), in CSS pixels.
+    void SetSafeInsets(const SafeInsets& insets);
     /// The game as the browser tests read it (see InspectForPage); "{}" before it runs.
     const std::string& Inspect();
 

@@ -11,7 +11,7 @@
 
 namespace qb {
 
-std::string InspectForPage(GameSession& session, const KeyValueStore& store) {
+std::string InspectForPage(GameSession& session, const KeyValueStore& store, const PixelRect& gameArea) {
     using nlohmann::json;
     Scene& scene = session.scene();
     json state = json::object();
@@ -38,7 +38,10 @@ std::string InspectForPage(GameSession& session, const KeyValueStore& store) {
     for (const auto& entry : store.Entries()) {
         std::visit([&](const auto& v) { entries[entry.first] = v; }, entry.second);
     }
-    return json{{"state", state}, {"canvases", canvases}, {"controls", controls}, {"pets", pets}, {"store", entries}}
+    const json area{
+        {"x", gameArea.x}, {"y", gameArea.y}, {"width", gameArea.width}, {"height", gameArea.height}};
+    return json{{"state", state}, {"canvases", canvases}, {"controls", controls}, {"pets", pets},
+                {"store", entries}, {"gameArea", area}}
         .dump(-1, ' ', false, json::error_handler_t::replace);
 }
 

@@ -4,13 +4,16 @@
 
 #include <string>
 
+#include "platform/PixelRect.h"
+
 namespace qb {
 
 class GameSession;
 class KeyValueStore;
 
 /// JSON: the game's state and shown canvases, the shown controls with their middles and the pets
-/// with their places (reference pixels), and the store's entries.
-std::string InspectForPage(GameSession& session, const KeyValueStore& store);
+/// with their places (reference pixels), the store's entries, and where the game area lies on the
+/// canvas (CSS pixels).
+std::string InspectForPage(GameSession& session, const KeyValueStore& store, const PixelRect& gameArea);
 
 }  // namespace qb

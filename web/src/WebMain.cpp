@@ -1,5 +1,5 @@
-// Entry point of the browser build: the page calls in here for the frames and for the input that
-// SDL leaves to it (the phone keyboard's text, the back gesture).
+// Entry point of the browser build: the page calls in here for the frames, for the input that SDL
+// leaves to it (the phone keyboard's text, the back gesture) and for the screen's safe area.
 #include <emscripten.h>
 
 #include "BrowserHost.h"
@@ -36,6 +36,9 @@ EMSCRIPTEN_KEEPALIVE void quillby_enter() {
 }
 EMSCRIPTEN_KEEPALIVE void quillby_back() {
     host.PressBack();
+}
+EMSCRIPTEN_KEEPALIVE void quillby_set_safe_insets(float top, float right, float bottom, float left) {
+    host.SetSafeInsets({top, right, bottom, left});
 }
 EMSCRIPTEN_KEEPALIVE const char* quillby_inspect() {
     return host.Inspect().c_str();

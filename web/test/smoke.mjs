@@ -18,6 +18,9 @@ const kChromium = process.env.QB_CHROMIUM || '/usr/bin/chromium';
 const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const kReference = { width: 1080, height: 1920 };
 const kStartTimeoutMs = 60000;
+// An iPhone's notch and home bar, as env(safe-area-inset-*) tells them.
+const kSafeArea = { top: 47, bottom: 34, left: 0, right: 0 };
+const kBarColor = [0xf4, 0xe6, 0xd4];
 
 let passed = 0;
 let failed = 0;
@@ -64,6 +67,8 @@ async function launch() {
   });
   const page = (await browser.pages())[0] || (await browser.newPage());
   await page.setViewport(kPhone);
+  const client = await page.createCDPSession();
+  await client.send('Emulation.setSafeAreaInsetsOverride', { insets: kSafeArea });
   await page.evaluateOnNewDocument(recordPlatformServices);
   page.on('pageerror', (error) => pageErrors.push(error.message));
   const started = Date.now();
@@ -88,13 +93,15 @@ async function waitFor(page, ready, timeoutMs = 10000) {
   return game;
 }
 
-// A finger tap at a point in reference pixels, through the canvas where the page shows it.
+// A finger tap at a point in reference pixels, through the game area where the canvas shows it.
 async function tapReference(page, x, y) {
+  const { gameArea: area } = await inspect(page);
   const box = await page.$eval('#canvas', (canvas) => {
     const r = canvas.getBoundingClientRect();
-    return { left: r.left, top: r.top, width: r.width, height: r.height };
+    return { left: r.left, top: r.top };
   });
-  await page.touchscreen.tap(box.left + (x * box.width) / kReference.width, box.top + (y * box.height) / kReference.height);
+  await page.touchscreen.tap(box.left + area.x + (x * area.width) / kReference.width,
+    box.top + area.y + (y * area.height) / kReference.height);
 }
 
 async function tapControl(page, game, name) {
@@ -131,6 +138,49 @@ async function enterHome(page) {
   await waitFor(page, hasCanvas('titleScreen'));
   await tapReference(page, 540, 1500);
   return waitFor(page, (g) => g.state.gameState === 'roomMode' && g.pets.length > 0);
+}
+
+// The share of the screen outside the game area that shows the page's plain bar colour.
+async function barShare(page) {
+  const { gameArea } = await inspect(page);
+  const shot = await page.screenshot({ encoding: 'base64' });
+  return page.evaluate(async (data, area, bar) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    const scale = image.width / window.innerWidth;
+    let outside = 0;
+    let plain = 0;
+    for (let y = 0; y < image.height; y++) {
+      for (let x = 0; x < image.width; x++) {
+        const cssX = x / scale, cssY = y / scale;
+        const inside = cssX >= area.x && cssX < area.x + area.width && cssY >= area.y && cssY < area.y + area.height;
+        if (inside) continue;
+        outside++;
+        const at = (y * image.width + x) * 4;
+        if (bar.every((channel, i) => Math.abs(pixels[at + i] - channel) <= 3)) plain++;
+      }
+    }
+    return outside ? plain / outside : 0;
+  }, shot, gameArea, kBarColor);
+}
+
+// The game area: 9:16, inside the safe area, with every control in it.
+function checkScreen(game, where) {
+  const area = game.gameArea;
+  check(`${where}: the 9:16 game area lies inside the phone's safe area`,
+    Math.abs(area.width * 16 - area.height * 9) <= 16 && area.y >= kSafeArea.top &&
+    area.y + area.height <= kPhone.height - kSafeArea.bottom, JSON.stringify(area));
+  const outside = game.controls.filter((c) => c.x < 0 || c.y < 0 || c.x > kReference.width ||
+    c.y > kReference.height);
+  check(`${where}: no control lies past the game area`, outside.length === 0,
+    outside.map((c) => c.name).join(', '));
 }
 
 // The game-services account's record, kept beside the save.
@@ -304,7 +354,7 @@ try {
   measured.firstFrameWorkMs = Math.round(t.worstFrameMs);
   let game = await waitFor(page, hasCanvas('agreement'));
   await sleep(500);
-  const title = await page.screenshot();
+  const title = await page.screenshot(screenshotFile ? { path: screenshotFile.replace(/\.png$/, '-title.png') } : {});
   check('the title draws behind the agreement', hasCanvas('titleScreen')(game) && title.length > 100000,
     `${title.length} bytes of screenshot, first frame after ${measured.firstFrameMs} ms, page up in ${startMs} ms`);
   const audioBefore = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
@@ -319,8 +369,15 @@ try {
   measured.killTrialsMs = Date.now() - started;
   check('the agreement is not asked again', !hasCanvas('agreement')(await inspect(page)));
 
-  // --- a run ---
+  // --- the whole screen: the backdrop reaches past the game area ---
   game = await enterHome(page);
+  await sleep(500);
+  checkScreen(game, 'the home');
+  let plain = await barShare(page);
+  check('the room reaches the screen\'s edges', plain < 0.02, `${Math.round(plain * 100)} % plain bars`);
+  if (screenshotFile) await page.screenshot({ path: screenshotFile.replace(/\.png$/, '-home.png') });
+
+  // --- a run ---
   game = await openPetPanel(page, 'Quillby');
   await page.evaluate(() => window.quillbyResetTimings());
   await tapControl(page, game, 'startJumping');
@@ -334,6 +391,9 @@ try {
     await sleep(400);
   }
   if (screenshotFile) await page.screenshot({ path: screenshotFile });
+  checkScreen(await inspect(page), 'the run');
+  plain = await barShare(page);
+  check('the tower reaches the screen\'s edges', plain < 0.02, `${Math.round(plain * 100)} % plain bars`);
   game = await waitFor(page, hasCanvas('gameOver'), 60000);
   check('the run ends in a game over', hasCanvas('gameOver')(game) && 'HighScore' in game.store,
     `high score ${game.store.HighScore}`);
@@ -341,10 +401,13 @@ try {
   const vibrations = (await recorded(page)).vibrations;
   check('the run vibrates the phone', vibrations.length > 0 &&
     vibrations.every((v) => ['[45]', '[30,60,30]'].includes(JSON.stringify(v))), JSON.stringify(vibrations));
-  await sleep(800);
-  await tapControl(page, await inspect(page), 'gameOverHomeButton');
-  game = await waitFor(page, (g) => g.state.gameState === 'roomMode');
-  check('the game over leads home', game.state.gameState === 'roomMode');
+  // The card pops in and settles; a tap that lands before it has is tried again, as a player would.
+  for (let attempt = 0; attempt < 3 && game.state.gameState !== 'roomMode'; attempt++) {
+    await tapWhenShown(page, 'gameOverHomeButton');
+    game = await waitFor(page, (g) => g.state.gameState === 'roomMode', 3000);
+  }
+  check('the game over leads home', game.state.gameState === 'roomMode',
+    `${game.state.gameState}, ${game.controls.map((c) => c.name).join(' ')}`);
 
   // --- a picture shared through the browser's share sheet, asking no permission ---
   await tapWhenShown(page, 'screenshotButton');

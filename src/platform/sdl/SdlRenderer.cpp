@@ -39,6 +39,12 @@ bool OffOutput(const SDL_FRect& box, float rotation, PixelSize output) {
            box.x - reach > static_cast<float>(output.width) || box.y - reach > static_cast<float>(output.height);
 }
 
+// Reference pixels to the pixels of a game area.
+Vec2 ScaleTo(const SDL_Rect& area) {
+    return {static_cast<float>(area.w) / Input::kReferenceSize.x,
+            static_cast<float>(area.h) / Input::kReferenceSize.y};
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SpriteLibrary& sprites, const SdlRendererDef& def)
@@ -52,12 +58,37 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SpriteLibrary& sprites, c
 
 SdlRenderer::~SdlRenderer() = default;
 
-SDL_Rect SdlRenderer::Letterbox(int outputWidth, int outputHeight) {
-    const float scale = std::min(static_cast<float>(outputWidth) / Input::kReferenceSize.x,
-                                 static_cast<float>(outputHeight) / Input::kReferenceSize.y);
+SDL_Rect SdlRenderer::Letterbox(int outputWidth, int outputHeight, const SafeInsets& insets) {
+    const float left = std::max(0.0f, insets.left), top = std::max(0.0f, insets.top);
+    const float right = std::max(0.0f, insets.right), bottom = std::max(0.0f, insets.bottom);
+    const float width = std::max(1.0f, static_cast<float>(outputWidth) - left - right);
+    const float height = std::max(1.0f, static_cast<float>(outputHeight) - top - bottom);
+    const float scale = std::min(width / Input::kReferenceSize.x, height / Input::kReferenceSize.y);
     const int w = std::max(1, static_cast<int>(std::lround(Input::kReferenceSize.x * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(Input::kReferenceSize.y * scale)));
-    return {(outputWidth - w) / 2, (outputHeight - h) / 2, w, h};
+    return {static_cast<int>(std::lround(left + (width - static_cast<float>(w)) / 2.0f)),
+            static_cast<int>(std::lround(top + (height - static_cast<float>(h)) / 2.0f)), w, h};
+}
+
+SDL_Rect SdlRenderer::GameArea() const {
+    const PixelSize output = RendererOutputSize();
+    int points = 0;
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) SDL_GetWindowSize(window, &points, nullptr);
+    // The insets are in the window's points; the output may hold more pixels than it has points.
+    const float ratio = points > 0 ? static_cast<float>(output.width) / static_cast<float>(points) : 1.0f;
+    const SafeInsets inPixels{insets_.top * ratio, insets_.right * ratio, insets_.bottom * ratio,
+                              insets_.left * ratio};
+    return Letterbox(output.width, output.height, inPixels);
+}
+
+Vec2 SdlRenderer::ShownBeyondGameArea() const {
+    if (!ExtendsBackdrop()) return {};
+    const PixelSize output = RendererOutputSize();
+    const SDL_Rect area = GameArea();
+    const float across = static_cast<float>(std::max(area.x, output.width - area.x - area.w));
+    const float upDown = static_cast<float>(std::max(area.y, output.height - area.y - area.h));
+    return {across * Input::kReferenceSize.x / static_cast<float>(area.w),
+            upDown * Input::kReferenceSize.y / static_cast<float>(area.h)};
 }
 
 PixelSize SdlRenderer::RendererOutputSize() const {
@@ -69,7 +100,7 @@ PixelSize SdlRenderer::RendererOutputSize() const {
 PixelSize SdlRenderer::OutputSize() const {
     const PixelSize output = RendererOutputSize();
     if (!def_.letterboxToWindow) return output;
-    const SDL_Rect area = Letterbox(output.width, output.height);
+    const SDL_Rect area = GameArea();
     return {area.w, area.h};
 }
 
@@ -105,10 +136,73 @@ void SdlRenderer::DrawLetterboxed(const DrawList& list) {
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, ToByte(bars.r), ToByte(bars.g), ToByte(bars.b), 255);
     SDL_RenderClear(renderer_);
-    const PixelSize output = RendererOutputSize();
-    const SDL_Rect area = Letterbox(output.width, output.height);
+    const SDL_Rect area = GameArea();
+    if (ExtendsBackdrop()) {
+        DrawReachingEdges(list, area);
+        return;
+    }
     SDL_RenderSetViewport(renderer_, &area);
     DrawFrame(list, area, true);
+}
+
+void SdlRenderer::DrawReachingEdges(const DrawList& list, const SDL_Rect& area) {
+    WarmUpOneWayOfDrawing();
+    const PixelSize output = RendererOutputSize();
+    const Vec2 scale = ScaleTo(area);
+    const Vec2 offset{static_cast<float>(area.x), static_cast<float>(area.y)};
+    const std::vector<DrawCommand>& commands = list.commands();
+    const std::size_t world = std::min(list.worldCommands, commands.size());
+    if (!list.OpensWithCover(sprites_)) {
+        const Color& clear = list.clearColor;
+        SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
+        SDL_RenderClear(renderer_);
+    }
+    // Past the game area: the world, and the edges of whatever spans the screen (backdrops, and the
+    // interface's veils), in their order; the rest of the interface only inside it.
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
+        if (command.kind != DrawCommand::Kind::Sprite) continue;
+        if (DrawList::SpansScreen(command.sprite)) StretchEdges(command.sprite, scale, offset);
+        if (i < world) DrawSprite(command.sprite, scale, offset, output);
+    }
+    SDL_RenderSetViewport(renderer_, &area);
+    DrawCommands(commands, world, scale, {area.w, area.h});
+}
+
+void SdlRenderer::StretchEdges(const SpriteDraw& backdrop, Vec2 scale, Vec2 offset) {
+    if (backdrop.tint.a <= 0.0f) return;
+    SDL_Texture* texture = sprites_.Borders(backdrop.sprite).any() ? nullptr : Texture(backdrop.sprite);
+    int width = 0, height = 0;
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return;
+    const PixelSize output = RendererOutputSize();
+    const Vec2 size{backdrop.size.x * scale.x, backdrop.size.y * scale.y};
+    const float left = offset.x + backdrop.position.x * scale.x - backdrop.pivot.x * size.x;
+    const float top = offset.y + backdrop.position.y * scale.y - backdrop.pivot.y * size.y;
+    // Across and down: the output before the box, the box, the output after it; and the rows and
+    // columns of the image each of those shows (the first, all of them, the last).
+    const float xs[] = {0.0f, left, left + size.x, static_cast<float>(output.width)};
+    const float ys[] = {0.0f, top, top + size.y, static_cast<float>(output.height)};
+    const int columns[][2] = {{0, 1}, {0, width}, {width - 1, 1}};
+    const int rows[][2] = {{0, 1}, {0, height}, {height - 1, 1}};
+    const Color& tint = backdrop.tint;
+    SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
+    const bool opaque = ToByte(tint.a) == 255 && sprites_.Opaque(backdrop.sprite);
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const auto flip = static_cast<SDL_RendererFlip>((backdrop.flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                                    (backdrop.flipY ? SDL_FLIP_VERTICAL : 0));
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1) continue;  // the box itself is drawn with the frame
+            const SDL_FRect to{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+            if (to.w <= 0.0f || to.h <= 0.0f) continue;
+            const int sourceColumn = backdrop.flipX ? 2 - column : column;
+            const int sourceRow = backdrop.flipY ? 2 - row : row;
+            const SDL_Rect from{columns[sourceColumn][0], rows[sourceRow][0], columns[sourceColumn][1],
+                                rows[sourceRow][1]};
+            SDL_RenderCopyExF(renderer_, texture, &from, &to, 0.0, nullptr, flip);
+        }
+    }
 }
 
 void SdlRenderer::DrawFrame(const DrawList& list, const SDL_Rect& area, bool fillViewport) {
@@ -135,13 +229,15 @@ void SdlRenderer::DrawFrame(const DrawList& list, const SDL_Rect& area, bool fil
         }
     }
     queued_ = true;
+    DrawCommands(list.commands(), 0, ScaleTo(area), {area.w, area.h});
+}
 
-    const PixelSize size{area.w, area.h};
-    const Vec2 scale{static_cast<float>(size.width) / Input::kReferenceSize.x,
-                     static_cast<float>(size.height) / Input::kReferenceSize.y};
-    for (const DrawCommand& command : list.commands()) {
+void SdlRenderer::DrawCommands(const std::vector<DrawCommand>& commands, std::size_t first, Vec2 scale,
+                               PixelSize size) {
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
         if (command.kind == DrawCommand::Kind::Sprite) {
-            DrawSprite(command.sprite, scale, size);
+            DrawSprite(command.sprite, scale, {}, size);
         } else {
             text_.Draw(command.text, scale);
             queued_ = true;
@@ -229,11 +325,11 @@ void SdlRenderer::FlushQueued() {
     queued_ = false;
 }
 
-void SdlRenderer::DrawSprite(const SpriteDraw& draw, Vec2 scale, PixelSize output) {
+void SdlRenderer::DrawSprite(const SpriteDraw& draw, Vec2 scale, Vec2 offset, PixelSize output) {
     if (!draw.sprite || draw.tint.a <= 0.0f || draw.size.x <= 0.0f || draw.size.y <= 0.0f) return;
     const Vec2 size{draw.size.x * scale.x, draw.size.y * scale.y};
-    const SDL_FRect target{draw.position.x * scale.x - draw.pivot.x * size.x,
-                           draw.position.y * scale.y - draw.pivot.y * size.y, size.x, size.y};
+    const SDL_FRect target{offset.x + draw.position.x * scale.x - draw.pivot.x * size.x,
+                           offset.y + draw.position.y * scale.y - draw.pivot.y * size.y, size.x, size.y};
     const bool sliced = sprites_.Borders(draw.sprite).any();
     if (OffOutput(target, sliced ? 0.0f : draw.rotation, output)) return;
     const SDL_FPoint pivot{target.x + draw.pivot.x * size.x, target.y + draw.pivot.y * size.y};

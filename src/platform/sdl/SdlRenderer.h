@@ -23,6 +23,15 @@ namespace qb {
 
 class SpriteLibrary;
 
+/// What the system's own bars or the display's cut-outs take along each edge of a window, in its
+/// points: the game area is fitted inside the rest.
+struct SafeInsets {
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    float left = 0.0f;
+};
+
 struct SdlRendererDef {
     /// Draw each frame into the window's game area, letterboxed, and show it. Otherwise frames go
     /// straight into the renderer's output (an offscreen surface), unshown.
@@ -35,6 +44,10 @@ struct SdlRendererDef {
     /// Or the window whose surface a software renderer draws into, composited into the same way; the
     /// surface is the window's latest (it changes as the window is resized).
     SDL_Window* compositedWindow = nullptr;
+    /// In a window drawn with textures: in place of the bars, the screen's backdrop (the frame's first
+    /// sprite, when it covers the game area) reaches to the window's edges, its edge pixels drawn out,
+    /// with the world over it as far as it goes; the interface stays in the game area.
+    bool extendBackdrop = false;
 };
 
 /// Sprites are drawn with their tint as colour and alpha modulation, turned about their pivot,
@@ -64,8 +77,13 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file) override;
     PixelSize OutputSize() const override;
 
-    /// The largest 9:16 area centred in an output of this size: where the game is shown.
-    static SDL_Rect Letterbox(int outputWidth, int outputHeight);
+    /// The largest 9:16 area centred in an output of this size within its insets: where the game is
+    /// shown.
+    static SDL_Rect Letterbox(int outputWidth, int outputHeight, const SafeInsets& insets = {});
+    /// The window's safe insets, in its points (none unless told).
+    void SetSafeInsets(const SafeInsets& insets) { insets_ = insets; }
+    const SafeInsets& safeInsets() const { return insets_; }
+    Vec2 ShownBeyondGameArea() const override;
     /// Laid-out texts held for the coming frames.
     std::size_t CachedTexts() const { return text_.CachedTexts(); }
     /// Sprite textures held for the coming frames.
@@ -80,7 +98,16 @@ private:
 
     SDL_Texture* Texture(SpriteId sprite);
     SdlTexturePtr Upload(const PixelImage& image);
-    void DrawSprite(const SpriteDraw& draw, Vec2 scale, PixelSize output);
+    /// Draws the sprite with its reference position scaled and then moved by `offset`, unless it lies
+    /// wholly off an output of this size.
+    void DrawSprite(const SpriteDraw& draw, Vec2 scale, Vec2 offset, PixelSize output);
+    /// The game area in the window's output, within its safe insets.
+    SDL_Rect GameArea() const;
+    bool ExtendsBackdrop() const { return def_.letterboxToWindow && def_.extendBackdrop && !blitter_; }
+    /// The whole output: the world (and the backdrop's edges past it), then the interface in `area`.
+    void DrawReachingEdges(const DrawList& list, const SDL_Rect& area);
+    /// A sprite's outermost rows and columns drawn out from its box to the output's edges.
+    void StretchEdges(const SpriteDraw& backdrop, Vec2 scale, Vec2 offset);
     /// The nine pieces of a 9-slice sprite over `target`, each as (image part, output rectangle).
     template <class DrawPiece>
     void ForEachSlice(SpriteId sprite, const SDL_FRect& target, Vec2 scale, DrawPiece&& draw) const;
@@ -89,6 +116,9 @@ private:
     /// Clears to the list's colour (filling the viewport, or clearing the whole target) and draws it
     /// into `area` of the output, which is the viewport when filling it.
     void DrawFrame(const DrawList& list, const SDL_Rect& area, bool fillViewport);
+    /// Draws the commands from `first` on into a viewport of this size, and ends the frame.
+    void DrawCommands(const std::vector<DrawCommand>& commands, std::size_t first, Vec2 scale,
+                      PixelSize size);
     /// Draws into the window's game area, leaving the viewport there.
     void DrawLetterboxed(const DrawList& list);
     /// A renderer may make the code for a way of drawing (blended or copied, from a texture whose
@@ -112,6 +142,7 @@ private:
     std::vector<SpriteId> drawnSprites_;           // this frame's, for the blitter to prepare
     bool queued_ = false;                          // SDL has drawing not yet on the surface
     std::size_t waysWarmedUp_ = 0;
+    SafeInsets insets_;
     std::vector<SdlTexturePtr> warmUpTextures_;  // made for the warm-up, dropped once it is over
 };
 

@@ -77,10 +77,14 @@ SdlWindow::~SdlWindow() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Vec2 SdlWindow::ToReference(Vec2 windowPoint) const {
+SDL_Rect SdlWindow::GameArea() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    const SDL_Rect area = SdlRenderer::Letterbox(w, h);
+    return SdlRenderer::Letterbox(w, h, renderer_->safeInsets());
+}
+
+Vec2 SdlWindow::ToReference(Vec2 windowPoint) const {
+    const SDL_Rect area = GameArea();
     return {(windowPoint.x - static_cast<float>(area.x)) * Input::kReferenceSize.x / static_cast<float>(area.w),
             (windowPoint.y - static_cast<float>(area.y)) * Input::kReferenceSize.y / static_cast<float>(area.h)};
 }

@@ -58,6 +58,8 @@ public:
     bool closeRequested() const { return closeRequested_; }
     /// A point in window coordinates (screen points) in reference pixels, through the letterbox.
     Vec2 ToReference(Vec2 windowPoint) const;
+    /// Where the game area lies in the window, in its points: within the renderer's safe insets.
+    SDL_Rect GameArea() const;
 
 private:
     SdlWindow() = default;
