@@ -187,7 +187,8 @@ void App::Draw(Renderer& renderer) {
     DrawList list;
     // The world under an opaque screen (the title's) is neither painted nor drawn.
     if (!interface.DropHidden(sprites_)) {
-        WorldDrawer(sprites_).Fill(session_->scene(), list, renderer.ShownBeyondGameArea());
+        WorldDrawer(sprites_).Fill(session_->scene(), list, renderer.ShownBeyondGameArea(),
+                                   session_->ui().FillWithinWorld());
     }
     list.worldCommands = list.commands().size();
     list.Append(interface);

@@ -1,6 +1,8 @@
 // One interface screen: everything under it is drawn and takes input only while it is shown.
 #pragma once
 
+#include <optional>
+
 #include "platform/Component.h"
 
 namespace qb {
@@ -15,6 +17,9 @@ class GameObject;
 class Canvas : public Component {
 public:
     int sortingOrder = 0;
+    /// Set: the canvas is drawn among the world's sprites, under those of this sorting layer and the
+    /// layers above it (a run's popups stay under the runner); unset: over the whole world.
+    std::optional<int> worldLayer;
 
     bool shown() const { return shown_; }
     void SetShown(bool shown) { shown_ = shown; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -145,11 +146,16 @@ void UiSystem::Detach() {
 
 template <class Visit>
 void UiSystem::WalkShown(Visit&& visit, ObjectId pressed, bool drawing) const {
+    WalkShown(std::forward<Visit>(visit), pressed, drawing, [](const Canvas&) { return true; });
+}
+
+template <class Visit, class Include>
+void UiSystem::WalkShown(Visit&& visit, ObjectId pressed, bool drawing, Include&& include) const {
     if (!scene_) return;
     std::vector<std::pair<int, GameObject*>> canvases;
     scene_->ForEachObject([&](GameObject& object) {
         const auto* canvas = object.GetComponent<Canvas>();
-        if (!canvas) return;
+        if (!canvas || !include(*canvas)) return;
         const auto* transition = object.GetComponent<UiTransition>();
         const bool fadingOut = drawing && transition && transition->IsClosing() && object.activeInHierarchy();
         if (canvas->IsDrawn() || fadingOut) canvases.emplace_back(canvas->sortingOrder, &object);
@@ -210,6 +216,24 @@ InputField* UiSystem::FocusedField() const {
 }
 
 void UiSystem::FillDrawList(DrawList& list) const {
+    FillCanvases(list, [](const Canvas& canvas) { return !canvas.worldLayer; });
+}
+
+std::map<int, DrawList> UiSystem::FillWithinWorld() const {
+    std::map<int, DrawList> byLayer;
+    if (!scene_) return byLayer;
+    scene_->ForEachObject([&](GameObject& object) {
+        const auto* canvas = object.GetComponent<Canvas>();
+        if (canvas && canvas->worldLayer) byLayer.try_emplace(*canvas->worldLayer);
+    });
+    for (auto& [layer, list] : byLayer) {
+        FillCanvases(list, [layer](const Canvas& canvas) { return canvas.worldLayer == layer; });
+    }
+    return byLayer;
+}
+
+template <class Include>
+void UiSystem::FillCanvases(DrawList& list, Include&& include) const {
     const ObjectId pressed = held_ ? held_->button : ObjectId{};
     WalkShown(
         [&](GameObject& object, const UiPlacement& placement, float alpha) {
@@ -238,7 +262,7 @@ void UiSystem::FillDrawList(DrawList& list) const {
                 }
             }
         },
-        pressed, true);
+        pressed, true, include);
 }
 
 std::vector<SpriteId> UiSystem::ShownSprites() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,8 +64,11 @@ public:
     /// Whether a press at the reference point would focus a text field: a phone must open its
     /// keyboard while the tap is still being handled, before the game sees the press.
     bool IsTextFieldAt(Vec2 point) const;
-    /// Adds every shown image, text and field, in drawing order; call after the world is drawn.
+    /// Adds every shown image, text and field of the canvases drawn over the world, in drawing
+    /// order; call after the world is drawn.
     void FillDrawList(DrawList& list) const;
+    /// The same for the canvases drawn within the world, by the world layer they go under.
+    std::map<int, DrawList> FillWithinWorld() const;
     /// The sprites of the shown images, in drawing order, without painting any.
     std::vector<SpriteId> ShownSprites() const;
     /// The sprites of every image, shown or hidden, in the scene's order, without painting any: the
@@ -92,6 +96,12 @@ private:
     /// fading out after being hidden.
     template <class Visit>
     void WalkShown(Visit&& visit, ObjectId pressed = {}, bool drawing = false) const;
+    /// The same for the canvases `include` takes.
+    template <class Visit, class Include>
+    void WalkShown(Visit&& visit, ObjectId pressed, bool drawing, Include&& include) const;
+    /// Adds what the canvases `include` takes draw.
+    template <class Include>
+    void FillCanvases(DrawList& list, Include&& include) const;
     template <class Visit>
     void WalkBelow(GameObject& object, const UiPlacement& placement, ObjectId pressed,
                    const UiTransition* transition, bool drawing, float alpha, Visit& visit) const;

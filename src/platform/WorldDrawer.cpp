@@ -57,7 +57,7 @@ void ForEachLiveDrawer(const Scene& scene, Visit&& visit) {
 
 }  // namespace
 
-void WorldDrawer::Fill(const Scene& scene, DrawList& list, Vec2 beyond) {
+void WorldDrawer::Fill(const Scene& scene, DrawList& list, Vec2 beyond, const std::map<int, DrawList>& within) {
     const Camera* camera = scene.mainCamera();
     if (!camera) return;
     beyond_ = beyond;
@@ -73,7 +73,12 @@ void WorldDrawer::Fill(const Scene& scene, DrawList& list, Vec2 beyond) {
         if (a.order != b.order) return a.order < b.order;
         return a.sequence < b.sequence;
     });
-    for (const Item& item : items_) list.Add(item.draw);
+    auto insert = within.begin();
+    for (const Item& item : items_) {
+        for (; insert != within.end() && insert->first <= item.layer; ++insert) list.Append(insert->second);
+        list.Add(item.draw);
+    }
+    for (; insert != within.end(); ++insert) list.Append(insert->second);
 }
 
 void WorldDrawer::Queue(const View& view, int layer, int order, const SpriteDraw& draw) {

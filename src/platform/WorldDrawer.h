@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <vector>
 
 #include "platform/DrawList.h"
@@ -24,8 +25,9 @@ public:
 
     /// Sets the list's clear colour to the camera's background and adds the world, as far as
     /// `beyond` (reference pixels) past the screen on each side; adds nothing when the scene has no
-    /// main camera.
-    void Fill(const Scene& scene, DrawList& list, Vec2 beyond = {});
+    /// main camera. Each of `within` goes in under the sprites of its layer and the layers above
+    /// (after the whole world when none is that high).
+    void Fill(const Scene& scene, DrawList& list, Vec2 beyond = {}, const std::map<int, DrawList>& within = {});
     /// The sprites Fill could draw (on screen or not), without painting any.
     static std::vector<SpriteId> LiveSprites(const Scene& scene);
 

@@ -33,8 +33,10 @@ void CameraScript::Follow() {
     const PlayAreaManager* area = PlayAreaManager::i;
     const GameObject* target = area && area->isActiveAndEnabled() ? area->runner() : nullptr;
     if (!target) return;
+    const auto* camera = gameObject().GetComponent<Camera>();
+    const float lead = camera ? camera->orthographicSize * hudBandShare : 0.0f;
     const float y = transform().position().y;
-    Vec2 next{0.0f, y + (target->transform().position().y - y) * kFollowShare};
+    Vec2 next{0.0f, y + (target->transform().position().y + lead - y) * kFollowShare};
     if (bounds) {
         next.x = std::clamp(next.x, minCamPos.x, maxCamPos.x);
         next.y = std::clamp(next.y, minCamPos.y, maxCamPos.y);

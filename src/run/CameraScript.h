@@ -30,6 +30,9 @@ public:
     float dampingSpeed = 1.0f;
     /// The camera's local position before this step's shake.
     Vec2 initialPosition;
+    /// The share of the screen's height the HUD band covers at the top: the camera keeps the runner
+    /// in the middle of the rest, so the floors above it are never under the band.
+    float hudBandShare = 0.0f;
 
     void TriggerShake() { shakeDuration = kShakeSeconds; }
 

@@ -356,6 +356,17 @@ PixelImage RunArt::ScreenDirt(int width, int height) {
     return image;
 }
 
+PixelImage RunArt::HudBand(int width, int height) {
+    PixelImage image(width, height);
+    Painter p(image);
+    const float fw = static_cast<float>(width), fh = static_cast<float>(height);
+    const float trim = fh * 0.06f;
+    p.Fill(Shape::Rect({0, 0}, {fw, fh}), Palette::kPanelEdge);
+    p.Fill(Shape::Rect({0, 0}, {fw, fh - trim}),
+           Paint::Linear({0, 0}, {0, fh - trim}, Palette::Lighter(Palette::kPanel, 0.4f), Palette::kPanel));
+    return image;
+}
+
 std::string RunArt::WallSprite(SpriteLibrary& library, float thickness, float height) {
     return Ensure(library, SizedName("run/wall", thickness, height), [=] { return Wall(thickness, height); });
 }
@@ -390,6 +401,7 @@ void RunArt::RegisterAll(SpriteLibrary& library) {
     }
     library.Register(kVignette, {[] { return Vignette(270, 480); }, 1.0f});
     library.Register(kScreenDirt, {[] { return ScreenDirt(270, 480); }, 1.0f});
+    library.Register(kHudBand, {[] { return HudBand(270, 85); }, 1.0f});
 }
 
 }  // namespace qb

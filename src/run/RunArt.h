@@ -33,6 +33,7 @@ public:
     static constexpr const char* kMagnetIcon = "run/icon/magnet";
     static constexpr const char* kVignette = "run/vignette";
     static constexpr const char* kScreenDirt = "run/dirt";
+    static constexpr const char* kHudBand = "run/hudBand";
 
     /// World sizes, in world units.
     static constexpr float kSpikesWidth = 3.0f, kSpikesHeight = 1.2f;
@@ -61,6 +62,8 @@ public:
     static PixelImage HudIcon(const char* name, int size);
     static PixelImage Vignette(int width, int height);
     static PixelImage ScreenDirt(int width, int height);
+    /// The HUD's band across the top of the screen: opaque cream with a trimmed lower edge.
+    static PixelImage HudBand(int width, int height);
 
     /// The sprite of a wall of this size, registered on first use ("run/wall/1.4x12").
     static std::string WallSprite(SpriteLibrary& library, float thickness, float height);

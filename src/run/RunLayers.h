@@ -55,6 +55,8 @@ inline constexpr int kEnemies = -3;
 inline constexpr int kPickups = -2;
 /// The best run's ghost, just behind the runner.
 inline constexpr int kGhost = -1;
+/// The runner, over everything on the floors and over the popups of what it wins.
+inline constexpr int kRunner = 0;
 inline constexpr int kGoo = 10;
 
 }  // namespace qb::RunDrawLayers

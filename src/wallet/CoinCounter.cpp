@@ -56,19 +56,29 @@ void CoinCounter::UpdateCounter() {
 }
 
 void CoinCounter::FlyFrom(Vec2 worldPoint, std::int32_t coins) {
-    if (const Camera* camera = scene().mainCamera()) FlyFromScreen(camera->WorldToScreen(worldPoint), coins);
+    const Camera* camera = scene().mainCamera();
+    if (!camera) return;
+    if (worldFlights) {
+        Fly(*worldFlights, camera->WorldToScreen(worldPoint), coins);
+    } else {
+        FlyFromScreen(camera->WorldToScreen(worldPoint), coins);
+    }
 }
 
 void CoinCounter::FlyFromScreen(Vec2 from, std::int32_t coins) {
     GameObject* canvas = &gameObject();
     while (canvas && !canvas->GetComponent<Canvas>()) canvas = canvas->parent();
-    if (!flyingCoinSprite || !canvas) return;
+    if (canvas) Fly(*canvas, from, coins);
+}
+
+void CoinCounter::Fly(GameObject& canvas, Vec2 from, std::int32_t coins) {
+    if (!flyingCoinSprite) return;
     const GameObject& target = flightTarget ? *flightTarget : gameObject();
     const auto* targetRect = target.GetComponent<UiRect>();
     const Vec2 to = targetRect ? targetRect->RectOnScreen().center() : Vec2{};
     const int count = std::clamp(coins, 0, kMostFlyingCoins);
     for (int n = 0; n < count; ++n) {
-        GameObject& coin = scene().CreateObject("flyingCoin", canvas);
+        GameObject& coin = scene().CreateObject("flyingCoin", &canvas);
         coin.AddComponent<UiRect>().Pin({0.0f, 0.0f}, {0.5f, 0.5f}, from, {kFlyingCoinSize, kFlyingCoinSize});
         UiImage& image = coin.AddComponent<UiImage>();
         image.sprite = flyingCoinSprite;

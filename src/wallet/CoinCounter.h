@@ -40,11 +40,14 @@ public:
     SpriteId flyingCoinSprite;
     /// Where flying coins land, on the counter's canvas; the counter itself when unset.
     GameObject* flightTarget = nullptr;
+    /// The canvas coins won in the world fly on (one drawn under the pet that won them); the
+    /// counter's own when unset.
+    GameObject* worldFlights = nullptr;
 
     /// Redraws the stored balance: plain decimal digits, "0" for none.
     void UpdateCounter();
     /// Sends up to kMostFlyingCoins coins (one per coin won) flying from the world point to the
-    /// counter, over everything on the counter's canvas.
+    /// counter, on `worldFlights`.
     void FlyFrom(Vec2 worldPoint, std::int32_t coins);
     /// The same from a point of the reference screen, such as the middle of a reward on a panel.
     void FlyFromScreen(Vec2 screenPoint, std::int32_t coins);
@@ -61,6 +64,8 @@ protected:
 
 private:
     void Show(std::int64_t value);
+    /// The coins' flight from a point of the reference screen, on the canvas object `canvas`.
+    void Fly(GameObject& canvas, Vec2 from, std::int32_t coins);
 
     std::int64_t target_ = 0;
     std::int64_t from_ = 0;

@@ -76,6 +76,11 @@ public:
         const float inner = tower.halfWidth - tower.wallThickness * 0.5f;
         marks.flagX = inner - kFlagInset;
         const std::string line = sprites ? RecordArt::LineSprite(*sprites, inner * 2.0f) : std::string();
+        // The labels belong to the world: drawn within it, so the HUD's band covers them as it covers
+        // their marks.
+        Canvas& labels =
+            kit_.AddCanvas("recordMarkLabels", &flow_.playAreaUI->gameObject(), flow_.playAreaUI->sortingOrder, true);
+        labels.worldLayer = RunDrawLayers::kRunner;
         for (RecordMarks::Mark* mark : {&marks.best, &marks.today}) {
             const std::string name = mark == &marks.best ? "bestMark" : "todayMark";
             GameObject& object = scene_.CreateObject(name, &root);
@@ -89,7 +94,7 @@ public:
                 sprite->sortingOrder = kMarkOrder;
             }
             object.SetActive(false);
-            UiText& label = kit_.Text(name + "Label", flow_.playAreaUI->gameObject(),
+            UiText& label = kit_.Text(name + "Label", labels.gameObject(),
                                       {{0.0f, 0.0f}, {1.0f, 0.5f}, {}, kMarkLabelSize}, "", kMarkLabelStyle);
             label.horizontal = TextAlign::End;
             label.wrap = false;

@@ -73,12 +73,16 @@ public:
 
     void Popups() {
         if (!flow_.gameUI) return;
-        kit_.AddCanvas("popupTexts", flow_.gameUI, kPopupOrder, true).gameObject().AddComponent<PopupTexts>();
-        // Coins won fly to the coin on the counter.
+        // Drawn under the pets, so a runner winning coin after coin stays in sight.
+        Canvas& popups = kit_.AddCanvas("popupTexts", flow_.gameUI, kPopupOrder, true);
+        popups.worldLayer = RunDrawLayers::kRunner;
+        popups.gameObject().AddComponent<PopupTexts>();
+        // Coins won fly to the coin on the counter, under the pets as long as they are in the world.
         const SpriteLibrary* sprites = scene_.services().sprites;
         if (CoinCounter* counter = CoinCounter::i; counter && sprites) {
             counter->flyingCoinSprite = sprites->Find(UiKit::kCoinSprite);
             counter->flightTarget = scene_.Find("coinIcon", true);
+            counter->worldFlights = &popups.gameObject();
         }
     }
 

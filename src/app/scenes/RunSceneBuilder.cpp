@@ -21,6 +21,7 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/PhysicsSystem.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/Scene.h"
@@ -74,17 +75,28 @@ constexpr Layer kLayers[] = {
 // Layout, in reference pixels (1080 × 1920, y down).
 constexpr std::string_view kPillSprite = "ui/button/cream";
 constexpr float kMargin = 40.0f;
-constexpr float kHudTop = 230.0f;  // below the coin display, which stays up in runs, and the best score
-constexpr Vec2 kHudSize{560.0f, 210.0f};
-constexpr float kChipTop = kHudTop + kHudSize.y + 14.0f;
-constexpr Vec2 kChipSize{120.0f, 134.0f};
-constexpr Vec2 kChipBar{86.0f, 14.0f};
-// The score between the coin display and the pause button, and the best under it, clear of both.
+// The HUD lives in a band of its own across the top: the coin display, the score, the best and the
+// pause button in its first row, the pet's card and the power-ups in its second.
+constexpr float kHudBandHeight = 340.0f;
+constexpr float kHudBandShadow = 18.0f;
+constexpr float kHudTop = 196.0f;  // below the coin display, which stays up in runs
+constexpr Vec2 kHudSize{640.0f, 124.0f};
+constexpr float kChipLeft = kMargin + kHudSize.x + 20.0f;
+constexpr Vec2 kChipSize{104.0f, 124.0f};
+constexpr float kChipGap = 12.0f;
+constexpr Vec2 kChipBar{76.0f, 12.0f};
+// The score between the coin display and the pause button, and the best beside it, clear of both.
 constexpr Vec2 kScoreSize{200.0f, 120.0f};
 constexpr float kScoreTop = 40.0f;
-constexpr float kBestTop = 172.0f;
-constexpr Vec2 kBestSize{140.0f, 46.0f};
-constexpr float kBestGap = 20.0f;  // between the label and the value
+constexpr float kBestTop = 78.0f;
+constexpr float kBestLeft = 650.0f;  // from the screen's left edge, right of the score
+constexpr Vec2 kBestLabelSize{104.0f, 46.0f};
+constexpr Vec2 kBestSize{130.0f, 46.0f};
+constexpr float kBestGap = 12.0f;  // between the label and the value
+// Banners stand just under the band, clear of the runner in the middle of the world below it.
+constexpr float kBannerTop = kHudBandHeight + 30.0f;
+constexpr Vec2 kPowerUpBannerSize{960.0f, 140.0f};
+constexpr Vec2 kScorePopupSize{800.0f, 140.0f};
 constexpr Vec2 kGameOverPanel{880.0f, 1440.0f};
 constexpr Vec2 kGameOverPanelOffset{0.0f, -20.0f};
 // The revive offers' rows, from the panel's top: "Keep climbing?" and the two buttons under it.
@@ -219,6 +231,7 @@ public:
         CameraScript& script = camera->gameObject().AddComponent<CameraScript>();
         script.shakeMagnitude = tuning_.camera.shakeMagnitude;
         script.dampingSpeed = tuning_.camera.dampingSpeed;
+        script.hudBandShare = kHudBandHeight / Input::kReferenceSize.y;
 
         const SpriteLibrary* sprites = scene_.services().sprites;
         for (const Layer& layer : kLayers) {
@@ -239,6 +252,20 @@ public:
         }
     }
 
+    /// The opaque band under the HUD, a screen of its own drawn before the run's controls and status.
+    void HudBand() {
+        Canvas& controls = *flow_.playAreaUI;
+        Canvas& band = kit_.AddCanvas("runHudBand", &controls.gameObject(), controls.sortingOrder - 1, true);
+        GameObject& shadow = kit_.Box(
+            "runHudBandShadow", band.gameObject(),
+            Place::At({0.5f, 0.0f}, {0.0f, kHudBandHeight}, {Input::kReferenceSize.x, kHudBandShadow}));
+        kit_.Backdrop("runHudBandShadowImage", shadow, UiKit::kWhiteSprite, Palette::kShadow.WithAlpha(0.18f))
+            .raycastTarget = false;
+        GameObject& fill = kit_.Box("runHudBandFill", band.gameObject(),
+                                    Place::At({0.5f, 0.0f}, {}, {Input::kReferenceSize.x, kHudBandHeight}));
+        kit_.Backdrop("runHudBandImage", fill, RunArt::kHudBand).raycastTarget = false;
+    }
+
     void Hud(PlayAreaManager& manager) {
         GameObject& controls = flow_.playAreaUI->gameObject();
         UiText& score = kit_.Text("runScore", controls,
@@ -246,15 +273,15 @@ public:
         score.wrap = false;
         score.raycastTarget = false;
         score.gameObject().AddComponent<ScoreUI>();
-        UiText& bestLabel =
-            kit_.Text("runBestLabel", controls,
-                      Place::At({0.5f, 0.0f}, {-(kBestSize.x + kBestGap) * 0.5f, kBestTop}, kBestSize),
-                      "Best", kBestStyle);
-        bestLabel.horizontal = TextAlign::End;
+        UiText& bestLabel = kit_.Text("runBestLabel", controls,
+                                      Place::At({0.0f, 0.0f}, {kBestLeft, kBestTop}, kBestLabelSize), "Best",
+                                      kBestStyle);
+        bestLabel.horizontal = TextAlign::Start;
         bestLabel.raycastTarget = false;
         UiText& best = kit_.Text(
             "runBest", controls,
-            Place::At({0.5f, 0.0f}, {(kBestSize.x + kBestGap) * 0.5f, kBestTop}, kBestSize), "0", kBestStyle);
+            Place::At({0.0f, 0.0f}, {kBestLeft + kBestLabelSize.x + kBestGap, kBestTop}, kBestSize), "0",
+            kBestStyle);
         best.horizontal = TextAlign::Start;
         best.raycastTarget = false;
         best.gameObject().AddComponent<ScoreUI>().showHighscore = true;
@@ -269,8 +296,9 @@ public:
             back.raycastTarget = false;
         }
         manager.instructions = &hint;
-        UiText& popup = kit_.Text("extraScoreInfo", controls,
-                                  Place::Centered({0.0f, -300.0f}, {800.0f, 160.0f}), "", kPopupStyle);
+        UiText& popup = kit_.Text(
+            "extraScoreInfo", controls,
+            Place::At({0.5f, 0.0f}, {0.0f, kBannerTop + kPowerUpBannerSize.y}, kScorePopupSize), "", kPopupStyle);
         popup.raycastTarget = false;
         score_->extraScoreInfo = &popup;
 
@@ -289,36 +317,37 @@ public:
 
         GameObject& pill = kit_.Box("runHud", status, Place::At({0.0f, 0.0f}, {kMargin, kHudTop}, kHudSize));
         kit_.Backdrop("runHudBackground", pill, kPillSprite).raycastTarget = false;
+        // One card in two lines: the face, then name, mood and level over the heart and its bar.
         info.charIcon = &kit_.Image("runHudFace", pill,
-                                    {{0.0f, 0.5f}, {0.0f, 0.5f}, {16.0f, -6.0f}, {150.0f, 150.0f}}, "");
+                                    {{0.0f, 0.5f}, {0.0f, 0.5f}, {12.0f, -4.0f}, {104.0f, 104.0f}}, "");
         info.charIcon->preserveAspect = true;
         info.charIcon->raycastTarget = false;
         info.charName = &kit_.Text(
-            "runHudName", pill, {{0.0f, 0.0f}, {0.0f, 0.0f}, {180.0f, 22.0f}, {250.0f, 56.0f}}, "", kHudName);
+            "runHudName", pill, {{0.0f, 0.0f}, {0.0f, 0.0f}, {128.0f, 6.0f}, {250.0f, 56.0f}}, "", kHudName);
         info.charName->horizontal = TextAlign::Start;
+        info.status =
+            &kit_.Text("runHudMood", pill, {{0.0f, 0.0f}, {0.0f, 0.0f}, {388.0f, 12.0f}, {150.0f, 48.0f}}, "",
+                       kHudSmall);
+        info.status->horizontal = TextAlign::Start;
         info.charlevel =
-            &kit_.Text("runHudLevel", pill, {{1.0f, 0.0f}, {1.0f, 0.0f}, {-24.0f, 26.0f}, {110.0f, 48.0f}},
+            &kit_.Text("runHudLevel", pill, {{1.0f, 0.0f}, {1.0f, 0.0f}, {-20.0f, 12.0f}, {80.0f, 48.0f}},
                        "1", kHudSmall);
-        kit_.Image("runHudHeart", pill, {{0.0f, 0.0f}, {0.0f, 0.0f}, {176.0f, 86.0f}, {58.0f, 58.0f}},
+        kit_.Image("runHudHeart", pill, {{0.0f, 0.0f}, {0.0f, 0.0f}, {126.0f, 64.0f}, {48.0f, 48.0f}},
                    RunArt::kHeart)
             .raycastTarget = false;
         GameObject& track =
-            kit_.Box("runHudTrack", pill, {{0.0f, 0.0f}, {0.0f, 0.0f}, {244.0f, 94.0f}, {200.0f, 42.0f}});
+            kit_.Box("runHudTrack", pill, {{0.0f, 0.0f}, {0.0f, 0.0f}, {182.0f, 70.0f}, {320.0f, 34.0f}});
         kit_.Backdrop("runHudTrackImage", track, UiKit::kWhiteSprite, Palette::kBarTrack).raycastTarget =
             false;
         GameObject& bar =
-            kit_.Box("runHudBar", track, {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {200.0f, 42.0f}});
+            kit_.Box("runHudBar", track, {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {320.0f, 34.0f}});
         kit_.Backdrop("runHudBarImage", bar, UiKit::kWhiteSprite, Palette::kRose).raycastTarget = false;
         info.hpBar = &bar;
         info.hitPoints =
-            &kit_.Text("runHudHitPoints", pill, {{1.0f, 0.0f}, {1.0f, 0.0f}, {-20.0f, 92.0f}, {96.0f, 48.0f}},
+            &kit_.Text("runHudHitPoints", pill, {{1.0f, 0.0f}, {1.0f, 0.0f}, {-20.0f, 62.0f}, {110.0f, 48.0f}},
                        "3/3", kHudSmall);
-        info.status =
-            &kit_.Text("runHudMood", pill, {{0.0f, 0.0f}, {0.0f, 0.0f}, {180.0f, 142.0f}, {360.0f, 44.0f}},
-                       "", kHudSmall);
-        info.status->horizontal = TextAlign::Start;
 
-        // The power-ups line up under the status, each a chip with its icon over its time bar.
+        // The power-ups line up beside the card, each a chip with its icon over its time bar.
         struct PowerUp {
             const char* name;
             const char* icon;
@@ -329,12 +358,12 @@ public:
             {"runHudMagnet", RunArt::kMagnetIcon, &info.coinMagnet, &info.coinMagnetDurationBar},
             {"runHudShield", RunArt::kShieldIcon, &info.shield, &info.shieldDurationBar},
             {"runHudBoost", RunArt::kBoostIcon, &info.superBoost, &info.superBoostDurationBar}};
-        float x = kMargin;
+        float x = kChipLeft;
         for (const PowerUp& p : powerUps) {
             const std::string name = p.name;
-            GameObject& chip = kit_.Box(name, status, Place::At({0.0f, 0.0f}, {x, kChipTop}, kChipSize));
+            GameObject& chip = kit_.Box(name, status, Place::At({0.0f, 0.0f}, {x, kHudTop}, kChipSize));
             kit_.Backdrop(name + "Background", chip, kPillSprite).raycastTarget = false;
-            kit_.Image(name + "Icon", chip, Place::At({0.5f, 0.0f}, {0.0f, 10.0f}, {84.0f, 84.0f}), p.icon)
+            kit_.Image(name + "Icon", chip, Place::At({0.5f, 0.0f}, {0.0f, 8.0f}, {80.0f, 80.0f}), p.icon)
                 .raycastTarget = false;
             GameObject& track =
                 kit_.Box(name + "Track", chip, Place::At({0.5f, 1.0f}, {0.0f, -16.0f}, kChipBar));
@@ -346,7 +375,7 @@ public:
                 false;
             *p.iconField = &chip;
             *p.barField = &timer;
-            x += kChipSize.x + 14.0f;
+            x += kChipSize.x + kChipGap;
         }
     }
 
@@ -369,7 +398,8 @@ public:
         powerUps.coinMagnetSensor = prefabs.MagnetSensor();
 
         UiText& name = kit_.Text("powerUpInfo", flow_.playAreaUI->gameObject(),
-                                 Place::Centered({0.0f, -150.0f}, {960.0f, 150.0f}), "", kPowerUpNameStyle);
+                                 Place::At({0.5f, 0.0f}, {0.0f, kBannerTop}, kPowerUpBannerSize), "",
+                                 kPowerUpNameStyle);
         name.raycastTarget = false;
         name.wrap = false;
         name.gameObject().SetActive(false);
@@ -502,6 +532,7 @@ RunSceneBuilder::Spawner RunSceneBuilder::Build(Scene& scene, GameStateManager& 
     PlayAreaManager& manager = builder.PlayArea(tower, prefabs);
     builder.DeathLine();
     builder.CameraAndBackdrop();
+    builder.HudBand();
     builder.Hud(manager);
     builder.PowerUps(manager, pickups, pickupPrefabs);
     builder.GameOverScreen(manager);
