@@ -343,7 +343,6 @@ void CharacterPlayAreaAI::Damaged() {
     if (CameraScript::i) CameraScript::i->shakeDuration = kHitShakeSeconds;
     const bool alive = charScript && charScript->curHitPoints > 0.0f;
     HapticFeedback::Play(services(), alive ? HapticPulse::Heavy : HapticPulse::Warning);
-    ApplyTint(kHurtTint);
     StartInvincibility(InvincibilityTime);
     OnCharDamaged.Raise();
 }
@@ -357,19 +356,30 @@ void CharacterPlayAreaAI::StartReviveInvincibility(float time) {
     scene().routines().Start(ReviveShimmer(time), gameObject().id());
 }
 
+Color CharacterPlayAreaAI::BlinkTint(Color tint, float spell, float elapsed) const {
+    // Steady for a player who reduces motion: no flashing.
+    const bool on = ReducesMotion(*services().store) || static_cast<int>(elapsed / spell) % 2 == 0;
+    return on ? tint : kNormalTint;
+}
+
 Routine CharacterPlayAreaAI::ReviveShimmer(float time) {
     for (float elapsed = 0.0f; elapsed < time; elapsed += services().time.deltaTime) {
-        // Steady gold for a player who reduces motion: no flashing.
-        const bool gold = ReducesMotion(*services().store) ||
-                          static_cast<int>(elapsed / kReviveShimmerSeconds) % 2 == 0;
-        ApplyTint(gold ? kReviveTint : kNormalTint);
+        ApplyTint(BlinkTint(kReviveTint, kReviveShimmerSeconds, elapsed));
         co_await NextFrame();
     }
     canBeDamaged = true;
     ResetSpriteRenderer();
 }
 
+Routine CharacterPlayAreaAI::Blink(Color tint, float spell) {
+    for (float elapsed = 0.0f; !canBeDamaged; elapsed += services().time.deltaTime) {
+        ApplyTint(BlinkTint(tint, spell, elapsed));
+        co_await NextFrame();
+    }
+}
+
 Routine CharacterPlayAreaAI::Invincibility(float time) {
+    scene().routines().Start(Blink(kHitBlinkTint, kHitBlinkSeconds), gameObject().id());
     co_await WaitSeconds(time);
     canBeDamaged = true;
     ResetSpriteRenderer();

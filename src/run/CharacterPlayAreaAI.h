@@ -33,7 +33,10 @@ public:
     /// Last step of taking damage.
     static inline Event OnCharDamaged;
 
-    static constexpr Color kHurtTint{1.0f, 0.5f, 0.5f, 1.0f};
+    /// A hit runner blinks between its own colours and this faint copy of them while it cannot be
+    /// hurt (a colour would read as an enemy's); it holds the faint copy for a player who reduces motion.
+    static constexpr Color kHitBlinkTint{1.0f, 1.0f, 1.0f, 0.3f};
+    static constexpr float kHitBlinkSeconds = 0.1f;
     static constexpr Color kJumpBoostTint{0.5f, 0.8f, 1.0f, 0.7f};
     static constexpr Color kNormalTint{1.0f, 1.0f, 1.0f, 1.0f};
     /// A revived runner shimmers between this gold and its own colours while it cannot be hurt
@@ -122,7 +125,7 @@ public:
     void AddShield(float shieldDuration);
     /// The response to a hit (damage is subtracted by the caller, before or after).
     void Damaged();
-    /// Invincible for `time` seconds, then the normal tint.
+    /// Invincible for `time` seconds, blinking, then the normal tint.
     Routine Invincibility(float time);
     void StartInvincibility(float time);
     /// Invincible for `time` seconds after a revive, shimmering gold the while.
@@ -153,6 +156,11 @@ private:
     void TouchTrigger(const Contact& contact);
     Routine JumpTimer();
     Routine ReviveShimmer(float time);
+    /// Alternates `tint` with the runner's own colours every `spell` seconds until it can be hurt again.
+    Routine Blink(Color tint, float spell);
+    /// `tint` or the own colours, `elapsed` seconds into a blink of spells `spell` long; `tint` steadily
+    /// for a player who reduces motion.
+    Color BlinkTint(Color tint, float spell, float elapsed) const;
     int runLayer_ = 0;
     /// A jump pressed since the last physics step.
     bool jumpStarting_ = false;

@@ -71,7 +71,7 @@ TEST_F(RunFeel, TheRunnerBurstsAtTheEndAndARevivedOneShimmersGoldNotHurt) {
         Frames(1);
     }
     EXPECT_NEAR(static_cast<float>(tints.size()) * GameTime::kFrameSeconds, ai()->respawnInvincibilityTime, 0.1f);
-    EXPECT_EQ(std::count(tints.begin(), tints.end(), CharacterPlayAreaAI::kHurtTint), 0);
+    EXPECT_EQ(std::count(tints.begin(), tints.end(), CharacterPlayAreaAI::kHitBlinkTint), 0);
     EXPECT_GT(std::count(tints.begin(), tints.end(), CharacterPlayAreaAI::kReviveTint), 0);
     EXPECT_GT(std::count(tints.begin(), tints.end(), CharacterPlayAreaAI::kNormalTint), 0);
     EXPECT_EQ(ai()->head->color, CharacterPlayAreaAI::kNormalTint);

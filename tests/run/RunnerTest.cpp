@@ -1,13 +1,15 @@
 // The runner on a run: jumps and their strength, the refill delay, taps that must not jump (on a
-// button, while paused), hit points at start, damage from hazards and the death line, the turn at a
-// wall and the end of a jump boost.
+// button, while paused), hit points at start, damage from hazards and the death line, how a hit shows,
+// the turn at a wall and the end of a jump boost.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "RunFixture.h"
 #include "platform/KeyValueStore.h"
 #include "platform/standin/StandinHaptics.h"
+#include "run/CameraScript.h"
 #include "run/Hazards.h"
 #include "run/RunLayers.h"
 
@@ -141,7 +143,7 @@ TEST_F(Runner, StandingInTheDeathLineCostsOneHitPointPerSpellOfInvincibility) {
     EXPECT_FLOAT_EQ(before - stats()->curHitPoints, 2.0f);
 }
 
-TEST_F(Runner, AHitShakesTheCameraAndPlaysTheHapticTheSettingAllows) {
+TEST_F(Runner, AHitShakesTheCameraBlinksTheRunnerAndPlaysTheHapticTheSettingAllows) {
     for (const bool vibration : {true, false}) {
         SCOPED_TRACE(vibration ? "vibration on" : "vibration off");
         store.SetInt(SaveKeys::kVibration, vibration ? 1 : 0);
@@ -152,7 +154,19 @@ TEST_F(Runner, AHitShakesTheCameraAndPlaysTheHapticTheSettingAllows) {
         EXPECT_EQ(haptics.Count(HapticPulse::Heavy), vibration ? 1 : 0);
         EXPECT_EQ(haptics.Total(), haptics.Count(HapticPulse::Heavy));
         services.haptics = nullptr;
-        EXPECT_EQ(ai()->head->color, CharacterPlayAreaAI::kHurtTint);
+        EXPECT_GT(CameraScript::i->shakeDuration, 0.0f);
+        // A blink in the runner's own colours, never a colour an enemy could wear.
+        std::vector<Color> tints;
+        while (!ai()->canBeDamaged && tints.size() < 100) {
+            tints.push_back(ai()->head->color);
+            Frames(1);
+        }
+        EXPECT_GT(std::count(tints.begin(), tints.end(), CharacterPlayAreaAI::kHitBlinkTint), 0);
+        EXPECT_GT(std::count(tints.begin(), tints.end(), CharacterPlayAreaAI::kNormalTint), 0);
+        EXPECT_EQ(std::count(tints.begin(), tints.end(), CharacterPlayAreaAI::kHitBlinkTint) +
+                      std::count(tints.begin(), tints.end(), CharacterPlayAreaAI::kNormalTint),
+                  static_cast<long>(tints.size()));
+        EXPECT_EQ(ai()->head->color, CharacterPlayAreaAI::kNormalTint);
         flow->StartMainMenu();
         Frames(1);
     }
