@@ -363,6 +363,13 @@ void Thread(Painter& p, float, bool) {
     p.Fill(Shape::RoundedRect({35, 0}, {30, 400}, 15), kSilk);
 }
 
+void Alert(Painter& p) {
+    p.Fill(Shape::Circle({50, 50}, 46), Palette::kInk);
+    p.Fill(Shape::Circle({50, 50}, 39), Paint::Linear({0, 11}, {0, 89}, Palette::kGoldLight, Palette::kGold));
+    p.Fill(Shape::RoundedRect({42, 20}, {16, 40}, 8), Palette::kInk);
+    p.Fill(Shape::Circle({50, 74}, 8.5f), Palette::kInk);
+}
+
 // ---- the table ----
 
 using PartPainter = void (*)(Painter&, float, bool);
@@ -511,6 +518,15 @@ void EnemyArt::RegisterAll(SpriteLibrary& library) {
     for (const ShotSpec& spec : kShots) {
         library.Register(ShotName(spec.look), {[&spec] { return PaintShot(spec.look); }, kPixelsPerUnit});
     }
+    library.Register(kAlertSprite, {[] {
+                                        constexpr int kSize = 96;
+                                        PixelImage image(kSize, kSize);
+                                        Painter p(image);
+                                        p.Scale(static_cast<float>(kSize) / kGrid);
+                                        Alert(p);
+                                        return image;
+                                    },
+                                    kPixelsPerUnit});
     library.Register(kThreadSprite, {[] {
                                          PixelImage image(8, 32);
                                          Painter p(image);

@@ -53,6 +53,8 @@ public:
     /// The thread's sprite: a thin strand, stretched to its length.
     static constexpr const char* kThreadSprite = "enemy/thread";
     static constexpr float kThreadWidth = 0.12f;
+    /// The sign over a creature about to drop or sweep: a round gold bubble with a "!".
+    static constexpr const char* kAlertSprite = "enemy/alert";
 
     static const EnemyLookSpec& Spec(EnemyLook look);
     /// "enemy/<look>/<sprite>".

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <sstream>
 #include <utility>
 
 namespace qb {
@@ -39,6 +40,16 @@ EnemyMotion ReadMotion(const Value& v) {
     if (motion.oscillates) {
         motion.length = v["length"].NumberAbove(0.0f);
         motion.duration = v["duration"].NumberAbove(0.0f);
+        if (v.Has("warning")) {
+            const Value warning = v["warning"];
+            motion.warning = warning.Number();
+            if (motion.warning < EnemyMotion::kLeastWarning || motion.warning > motion.duration) {
+                std::ostringstream expected;
+                expected << "expected seconds from " << EnemyMotion::kLeastWarning << " to the duration, "
+                         << motion.duration;
+                warning.Fail(expected.str());
+            }
+        }
     } else {
         motion.speed = v["speed"].NumberAbove(0.0f);
     }

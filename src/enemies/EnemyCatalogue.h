@@ -35,6 +35,10 @@ struct EnemyMotion {
     bool flipOnDirection = false;
     /// A horizontal patroller turns at floors ("Ground", "Untagged") instead of at the level bounds.
     bool turnsOnGround = false;
+    /// Seconds an oscillator trembles before each drop (vertical) or each sweep (horizontal), so the
+    /// player sees it coming; 0 for none. At least kLeastWarning, at most a leg's time.
+    float warning = 0.0f;
+    static constexpr float kLeastWarning = 0.4f;
 };
 
 /// How a shooting enemy fires at a runner in range below it: a shot or a burst every `fireRate`

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "enemies/EnemyStep.h"
+#include "enemies/EnemyWindUp.h"
 #include "platform/Contact.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -48,6 +49,8 @@ Routine EnemyMovement::IsNotFullHorizontalBehavior() {
         const float x = transform().position().x;
         scene().tweens().MoveX(gameObject(), isLeft ? x - length : x + length, duration);
         FaceOnScreen(isLeft);
+        auto* tell = warning > 0.0f ? gameObject().GetComponent<EnemyWindUp>() : nullptr;
+        if (tell) tell->PlayIn(duration - warning, warning);
         co_await WaitSeconds(duration);
     }
 }

@@ -25,6 +25,9 @@ public:
     float duration = 0.0f;
     /// The current direction.
     bool isLeft = false;
+    /// An oscillator's tell before each sweep, in seconds; 0 for none. It plays at the end of the sweep
+    /// before, so the next keeps its time.
+    float warning = 0.0f;
 
     /// The oscillation, for ever: each leg moves the world x by `length` over `duration`, facing
     /// where it goes, and the next leg goes back.

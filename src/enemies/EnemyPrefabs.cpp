@@ -22,6 +22,11 @@
 namespace qb {
 namespace {
 
+/// How far the sign of a mover's tell floats over its hit box, in world units, and its drawing order
+/// over the creature's parts.
+constexpr float kAlertLift = 0.9f;
+constexpr int kAlertOrder = 20;
+
 SpriteId Find(const SpriteLibrary* sprites, const std::string& name) {
     return sprites ? sprites->Find(name) : SpriteId{};
 }
@@ -36,6 +41,7 @@ void AddMovement(GameObject& root, const EnemyMotion& motion) {
         mover.isNotFullHorizontal = motion.oscillates;
         mover.length = motion.length;
         mover.duration = motion.duration;
+        mover.warning = motion.warning;
         return;
     }
     auto& mover = root.AddComponent<EnemyVertical>();
@@ -44,6 +50,7 @@ void AddMovement(GameObject& root, const EnemyMotion& motion) {
     mover.IsNotFullVertical = motion.oscillates;
     mover.length = motion.length;
     mover.duration = motion.duration;
+    mover.warning = motion.warning;
 }
 
 /// A shot: a hazard projectile without gravity that a player's projectile or the shield gadget pops.
@@ -138,7 +145,18 @@ ObjectTemplate EnemyPrefabs::Make(const EnemyKind& kind) const {
             strand.sortingOrder = -1;
             thread.AddComponent<SilkThread>().width = EnemyArt::kThreadWidth;
         }
-        if (kind.shooting) AddShooting(scene, root, look, *kind.shooting, spec, sprites, shot);
+        if (kind.shooting) {
+            AddShooting(scene, root, look, *kind.shooting, spec, sprites, shot);
+        } else if (kind.motion.warning > 0.0f) {
+            auto& tell = root.AddComponent<EnemyWindUp>();
+            tell.look = &look;
+            GameObject& alert = scene.CreateObject("Alert", &root);
+            alert.transform().SetLocalPosition({0.0f, kind.hitSize.y * 0.5f + kAlertLift});
+            auto& sign = alert.AddComponent<SpriteRenderer>(Find(sprites, EnemyArt::kAlertSprite));
+            sign.sortingLayer = RunDrawLayers::kEnemies;
+            sign.sortingOrder = kAlertOrder;
+            tell.alert = &alert;
+        }
         return root;
     };
 }

@@ -1,6 +1,7 @@
 #include "enemies/EnemyVertical.h"
 
 #include "enemies/EnemyStep.h"
+#include "enemies/EnemyWindUp.h"
 #include "platform/Contact.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -29,6 +30,8 @@ Routine EnemyVertical::IsNotFullHorizontalBehavior() {
         if (!firstLeg) isDown = !isDown;
         const float y = transform().position().y;
         scene().tweens().MoveY(gameObject(), isDown ? y - length : y + length, duration);
+        auto* tell = warning > 0.0f ? gameObject().GetComponent<EnemyWindUp>() : nullptr;
+        if (tell && !isDown) tell->PlayIn(duration - warning, warning);
         co_await WaitSeconds(duration);
     }
 }

@@ -21,6 +21,9 @@ public:
     float duration = 0.0f;
     /// The current direction.
     bool isDown = false;
+    /// An oscillator's tell before each drop, in seconds; 0 for none. It plays at the end of the rise
+    /// before, so the drop keeps its time.
+    float warning = 0.0f;
 
     /// The oscillation, for ever: each leg moves the world y by `length` over `duration`, and the
     /// next leg goes back.

@@ -4,23 +4,39 @@
 #include <numbers>
 
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "platform/Services.h"
 
 namespace qb {
 
 void EnemyWindUp::Start() {
     if (look) restScale_ = look->transform().localScale();
-    if (charge) charge->SetActive(false);
+    for (GameObject* shown : {charge, alert}) {
+        if (shown) shown->SetActive(false);
+    }
 }
 
 Routine EnemyWindUp::Play(float seconds) {
-    if (charge) charge->SetActive(true);
+    for (GameObject* shown : {charge, alert}) {
+        if (shown) shown->SetActive(true);
+    }
     for (float elapsed = 0.0f; elapsed < seconds; elapsed += services().time.deltaTime) {
         Pose(elapsed / seconds, elapsed);
         co_await NextFrame();
     }
     Pose(0.0f, 0.0f);
-    if (charge) charge->SetActive(false);
+    for (GameObject* shown : {charge, alert}) {
+        if (shown) shown->SetActive(false);
+    }
+}
+
+void EnemyWindUp::PlayIn(float delay, float seconds) {
+    scene().routines().Start(PlayAfter(delay, seconds), gameObject().id());
+}
+
+Routine EnemyWindUp::PlayAfter(float delay, float seconds) {
+    co_await WaitSeconds(delay);
+    co_await Play(seconds);
 }
 
 void EnemyWindUp::Pose(float share, float elapsed) {
@@ -31,6 +47,10 @@ void EnemyWindUp::Pose(float share, float elapsed) {
                                          restScale_.y * (1.0f + kSwell.y * share - tremble)});
     }
     if (charge) charge->transform().SetLocalScale({share, share});
+    if (alert) {
+        const float pop = std::fmin(share / kAlertPop, 1.0f);
+        alert->transform().SetLocalScale({pop, pop});
+    }
 }
 
 }  // namespace qb

@@ -1,5 +1,5 @@
-// A shooting creature's tell: it swells and trembles while the shot it is about to fire grows at its
-// muzzle, then lets go.
+// A creature's tell: it swells and trembles while the shot it is about to fire grows at its muzzle,
+// then lets go; or before it drops or sweeps at the runner.
 #pragma once
 
 #include "platform/Component.h"
@@ -22,14 +22,22 @@ public:
     GameObject* look = nullptr;
     /// The shot-to-be at the muzzle, hidden at rest; it grows to its full size.
     GameObject* charge = nullptr;
+    /// A sign over the creature, hidden at rest; it pops up as the wind-up starts.
+    GameObject* alert = nullptr;
+    /// The share of the wind-up the sign takes to pop up to its full size.
+    static constexpr float kAlertPop = 0.25f;
 
     /// The wind-up over `seconds`; the look and the charge are back at rest when it ends.
     Routine Play(float seconds);
+    /// The wind-up over `seconds`, `delay` seconds from now, on a routine of its own: a mover's tell,
+    /// which must not hold up the move it announces.
+    void PlayIn(float delay, float seconds);
 
 protected:
     void Start() override;
 
 private:
+    Routine PlayAfter(float delay, float seconds);
     void Pose(float share, float elapsed);
     Vec2 restScale_{1.0f, 1.0f};
 };

@@ -1,6 +1,6 @@
 // The enemy catalogue: the shipped kinds load and cover the four ways of moving and both ways of
-// shooting, values the movement and the shooting divide by or move at are refused by name, and floors
-// may only name known enemies.
+// shooting, values the movement and the shooting divide by or move at are refused by name, as are
+// warnings too short to see or longer than a leg, and floors may only name known enemies.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,7 +41,7 @@ TEST(EnemyContent, OneShippedKindFiresSingleShotsAndOneBursts) {
     EXPECT_TRUE(single && bursts);
 }
 
-TEST(EnemyContent, SpeedsLengthsAndDurationsOfZeroAreRefusedByName) {
+TEST(EnemyContent, SpeedsLengthsDurationsAndWarningsOutOfRangeAreRefusedByName) {
     const std::string shipped = ShippedText(EnemyCatalogue::kFile);
     struct Case {
         std::string from, to, field;
@@ -55,6 +55,8 @@ TEST(EnemyContent, SpeedsLengthsAndDurationsOfZeroAreRefusedByName) {
         {"\"windUp\": 0.6", "\"windUp\": 2.4", "enemies[5].shooting.windUp"},
         {"\"shot\": \"bubble\"", "\"shot\": \"rock\"", "enemies[5].shooting.shot"},
         {"\"burst\": 2", "\"burst\": 1", "enemies[6].shooting.burst"},
+        {"\"duration\": 4.0, \"warning\": 0.5", "\"duration\": 4.0, \"warning\": 0.2", "enemies[2].movement.warning"},
+        {"\"duration\": 4.0, \"warning\": 0.5", "\"duration\": 4.0, \"warning\": 4.5", "enemies[2].movement.warning"},
         {"\"hitSize\": [2.4, 1.7]", "\"hitSize\": [2.4, -1]", "enemies[0].hitSize[1]"},
     };
     for (const Case& c : cases) {

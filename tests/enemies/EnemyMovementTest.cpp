@@ -1,6 +1,7 @@
 // Enemy movement: patrollers turn at the bodies their mode names and pass through the rest, mirroring
 // as set; oscillators ignore contacts and reverse every leg, facing the way they go, on mirrored floors
-// too; a vertical patroller is upside down after one turn and upright after the next.
+// too, and show their sign long enough before each drop or sweep without changing when it comes; a
+// vertical patroller is upside down after one turn and upright after the next.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,8 @@
 #include "../physics/PhysicsFixture.h"
 #include "enemies/EnemyMovement.h"
 #include "enemies/EnemyVertical.h"
+#include "enemies/EnemyWindUp.h"
+#include "enemies/EnemyCatalogue.h"
 
 namespace qb::test {
 namespace {
@@ -145,6 +148,61 @@ TEST_F(EnemyMoves, AVerticalOscillatorTravelsItsLegDownFirstThenBack) {
     Seconds(0.4f);
     EXPECT_NEAR(Y(mover), 0.0f, 0.05f);
     EXPECT_GT(mover.transform().localScale().y, 0.0f);
+}
+
+TEST_F(EnemyMoves, AnOscillatorsSignShowsLongEnoughBeforeEachDropOrSweepAndMovesNothing) {
+    constexpr float kWarning = 0.5f;
+    for (const bool vertical : {true, false}) {
+        SCOPED_TRACE(vertical ? "a spider's drops" : "a cloud's sweeps");
+        // Two alike, one warning: they must move as one.
+        GameObject* alert = nullptr;
+        const Component* movers[2] = {};
+        for (int n = 0; n < 2; ++n) {
+            GameObject& enemy = Enemy();
+            const bool warns = n == 0;
+            if (vertical) {
+                auto& mover = enemy.AddComponent<EnemyVertical>();
+                mover.IsNotFullVertical = mover.isToDown = true;
+                mover.length = 3.5f;
+                mover.duration = 1.6f;
+                mover.warning = warns ? kWarning : 0.0f;
+                movers[n] = &mover;
+            } else {
+                auto& mover = enemy.AddComponent<EnemyMovement>();
+                mover.isNotFullHorizontal = true;
+                mover.length = 6.0f;
+                mover.duration = 2.4f;
+                mover.warning = warns ? kWarning : 0.0f;
+                movers[n] = &mover;
+            }
+            if (!warns) continue;
+            alert = &scene.CreateObject("Alert", &enemy);
+            enemy.AddComponent<EnemyWindUp>().alert = alert;
+        }
+        Frames(1);
+        auto heading = [&] {
+            return vertical ? static_cast<const EnemyVertical*>(movers[0])->isDown
+                            : static_cast<const EnemyMovement*>(movers[0])->isLeft;
+        };
+        bool was = heading();
+        float shownFor = 0.0f;
+        int announced = 0;
+        for (int frame = 0; frame < 30 * 8; ++frame) {
+            Frames(1);
+            const Vec2 a = movers[0]->transform().position(), b = movers[1]->transform().position();
+            ASSERT_FLOAT_EQ(a.x, b.x);
+            ASSERT_FLOAT_EQ(a.y, b.y);
+            const bool now = heading();
+            // A leg toward the runner's way: every sweep, and only the drops of a spider.
+            if (now != was && (!vertical || now)) {
+                EXPECT_GE(shownFor, EnemyMotion::kLeastWarning) << "frame " << frame;
+                ++announced;
+            }
+            was = now;
+            shownFor = alert->activeSelf() ? shownFor + GameTime::kFrameSeconds : 0.0f;
+        }
+        EXPECT_GE(announced, 2);
+    }
 }
 
 }  // namespace
