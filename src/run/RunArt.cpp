@@ -318,11 +318,20 @@ PixelImage RunArt::HudIcon(const char* name, int size) {
                 Palette::kCloudInk);
         p.Fill(Shape::Ellipse(c - Vec2{s * 0.12f, s * 0.15f}, {s * 0.12f, s * 0.06f}, -35.0f),
                Palette::kShine);
-    } else if (which == kBoostIcon) {
-        const Vec2 points[] = {{c.x, s * 0.1f},       {s * 0.85f, s * 0.5f}, {s * 0.62f, s * 0.5f},
-                               {s * 0.62f, s * 0.9f}, {s * 0.38f, s * 0.9f}, {s * 0.38f, s * 0.5f},
-                               {s * 0.15f, s * 0.5f}};
+    } else if (which == kBoostIcon || which == kStompIcon) {
+        // A chunky arrow: up for the boost, down for the stomp.
+        Vec2 points[] = {{c.x, s * 0.1f},       {s * 0.85f, s * 0.5f}, {s * 0.62f, s * 0.5f},
+                         {s * 0.62f, s * 0.9f}, {s * 0.38f, s * 0.9f}, {s * 0.38f, s * 0.5f},
+                         {s * 0.15f, s * 0.5f}};
+        if (which == kStompIcon) {
+            for (Vec2& point : points) point.y = s - point.y;
+        }
         Sticker(p, Shape::FromPath(Path::RoundedPolygon(points, 4.0f)), Palette::kGold, Palette::kGoldInk);
+    } else if (which == kSpinIcon) {
+        // Nearly a whole turn, clockwise, with the head where it ends.
+        Sticker(p, Shape::Arc(c, s * 0.24f, s * 0.36f, -80.0f, 290.0f), Palette::kGold, Palette::kGoldInk);
+        const Vec2 head[] = {{c.x - s * 0.04f, s * 0.02f}, {c.x + s * 0.2f, s * 0.2f}, {c.x - s * 0.04f, s * 0.38f}};
+        Sticker(p, Shape::FromPath(Path::RoundedPolygon(head, 3.0f)), Palette::kGold, Palette::kGoldInk);
     } else {
         const Shape magnet = Shape::Arc(c, s * 0.16f, s * 0.38f, 180.0f, 180.0f);
         Sticker(p, magnet, Palette::kRose, Palette::Darker(Palette::kRose, 0.6f));
@@ -396,7 +405,7 @@ void RunArt::RegisterAll(SpriteLibrary& library) {
     library.Register(kFarLayer, {[] { return FarLayer(kBackdropWidth, kBackdropHeightPx); }, kBackdropPpu});
     library.Register(kNearLayer, {[] { return NearLayer(kBackdropWidth, kBackdropHeightPx); }, kBackdropPpu});
     library.Register(kCloud, {[] { return SpriteArt::Cloud(256); }, kPpu * 1.5f});
-    for (const char* icon : {kHeart, kShieldIcon, kBoostIcon, kMagnetIcon}) {
+    for (const char* icon : {kHeart, kShieldIcon, kBoostIcon, kMagnetIcon, kStompIcon, kSpinIcon}) {
         library.Register(icon, {[icon] { return HudIcon(icon, kIconSize); }, 1.0f});
     }
     library.Register(kVignette, {[] { return Vignette(270, 480); }, 1.0f});

@@ -31,6 +31,9 @@ public:
     static constexpr const char* kShieldIcon = "run/icon/shield";
     static constexpr const char* kBoostIcon = "run/icon/boost";
     static constexpr const char* kMagnetIcon = "run/icon/magnet";
+    /// The first run's lessons: a down arrow onto a creature, and a turn through one.
+    static constexpr const char* kStompIcon = "run/icon/stomp";
+    static constexpr const char* kSpinIcon = "run/icon/spin";
     static constexpr const char* kVignette = "run/vignette";
     static constexpr const char* kScreenDirt = "run/dirt";
     static constexpr const char* kHudBand = "run/hudBand";

@@ -9,6 +9,7 @@
 #include "app/scenes/UiKit.h"
 #include "enemies/EnemyCatalogue.h"
 #include "enemies/EnemyPrefabs.h"
+#include "enemies/KnockOutLessons.h"
 #include "pets/CharacterDataManager.h"
 #include "pets/CharacterScript.h"
 #include "pickups/CharacterGadget.h"
@@ -97,6 +98,13 @@ constexpr float kBestGap = 12.0f;  // between the label and the value
 constexpr float kBannerTop = kHudBandHeight + 30.0f;
 constexpr Vec2 kPowerUpBannerSize{960.0f, 140.0f};
 constexpr Vec2 kScorePopupSize{800.0f, 140.0f};
+// The first run's lessons: a card low on the screen, under the runner and clear of the way up.
+constexpr Place kLessonCard = Place::At({0.5f, 1.0f}, {0.0f, -70.0f}, {980.0f, 330.0f});
+constexpr Vec2 kLessonRow{940.0f, 150.0f};
+constexpr float kLessonPicture = 290.0f;  // the width of each row's picture
+constexpr Vec2 kLessonFace{100.0f, 100.0f};
+constexpr Vec2 kLessonIcon{76.0f, 76.0f};
+constexpr TextStyle kLessonStyle{44.0f, Palette::kInk, true};
 constexpr Vec2 kGameOverPanel{880.0f, 1440.0f};
 constexpr Vec2 kGameOverPanelOffset{0.0f, -20.0f};
 // The revive offers' rows, from the panel's top: "Keep climbing?" and the two buttons under it.
@@ -379,6 +387,47 @@ public:
         }
     }
 
+    void Lessons() {
+        GameObject& controls = flow_.playAreaUI->gameObject();
+        KnockOutLessons& lessons = scene_.CreateObject("KnockOutLessons", flow_.playArea).AddComponent<KnockOutLessons>();
+        lessons.hudBandShare = kHudBandHeight / Input::kReferenceSize.y;
+        GameObject& card = kit_.Box("runLessons", controls, kLessonCard);
+        kit_.Backdrop("runLessonsBackground", card, kPillSprite).raycastTarget = false;
+        // Each row: the picture (the runner, the move's arrow, the creature), then what to do.
+        struct Lesson {
+            const char* name;
+            const char* icon;
+            const char* text;
+        };
+        const Lesson rows[] = {
+            {"runLessonStomp", RunArt::kStompIcon, "Stomp: land on a bug to knock it out!"},
+            {"runLessonSpin", RunArt::kSpinIcon, "Spin: tap again in the air, and spin right through it!"}};
+        float top = 15.0f;
+        for (const Lesson& lesson : rows) {
+            const std::string name = lesson.name;
+            GameObject& row = kit_.Box(name, card, Place::At({0.5f, 0.0f}, {0.0f, top}, kLessonRow));
+            auto image = [&](const std::string& part, float x, Vec2 size, std::string_view sprite) -> UiImage& {
+                UiImage& made =
+                    kit_.Image(name + part, row, Place::At({0.0f, 0.5f}, {x, 0.0f}, size), sprite);
+                made.preserveAspect = true;
+                made.raycastTarget = false;
+                return made;
+            };
+            lessons.runnerFaces.push_back(&image("Runner", 10.0f, kLessonFace, ""));
+            image("Move", 10.0f + kLessonFace.x, kLessonIcon, lesson.icon);
+            lessons.creatureFaces.push_back(&image("Creature", 10.0f + kLessonFace.x + kLessonIcon.x, kLessonFace, ""));
+            UiText& text = kit_.Text(name + "Text", row,
+                                     Place::At({0.0f, 0.5f}, {kLessonPicture, 0.0f},
+                                               {kLessonRow.x - kLessonPicture - 20.0f, kLessonRow.y}),
+                                     lesson.text, kLessonStyle);
+            text.horizontal = TextAlign::Start;
+            text.raycastTarget = false;
+            top += kLessonRow.y;
+        }
+        lessons.card = &card;
+        card.SetActive(false);
+    }
+
     void PowerUps(PlayAreaManager& manager, const PickupCatalogue& pickups, const PickupPrefabs& prefabs) {
         auto& powerUps = scene_.CreateObject("PowerUpsManager").AddComponent<PowerUpsManager>();
         const SpriteLibrary* sprites = scene_.services().sprites;
@@ -535,6 +584,7 @@ RunSceneBuilder::Spawner RunSceneBuilder::Build(Scene& scene, GameStateManager& 
     builder.HudBand();
     builder.Hud(manager);
     builder.PowerUps(manager, pickups, pickupPrefabs);
+    builder.Lessons();
     builder.GameOverScreen(manager);
     builder.Links(manager);
     BestRunSceneBuilder::Build(scene, flow, tuning, RunRecording::Stamp(catalogue, tuning.tower));
