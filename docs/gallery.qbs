@@ -113,6 +113,20 @@ tap-object Quillby
 press startJumping
 frames 20
 screenshot docs/gallery/17-run-start.png
+# Under a coin magnet the runner stays on top of the coins it wins and their "+1"s, the banner under the
+# HUD's band; a spider shows its sign before it drops; a hit blinks the runner. The
+# first run teaches the stomp and the spin as the spider comes into view.
+spawn magnet 0 0
+spawn coinArc 3 1
+spawn coinRow 6 4
+frames 9
+screenshot docs/gallery/17b-run-magnet.png
+spawn spider -5 8
+wait 2.8
+screenshot docs/gallery/17c-run-warned-spider.png
+spawn spikes 0 0
+frames 1
+screenshot docs/gallery/17d-run-hit.png
 tap 540 1300
 frames 8
 tap 540 1300

@@ -17,7 +17,9 @@
 
 namespace qb {
 
-void KnockOutLessons::OnEnable() { Hide(); }
+void KnockOutLessons::OnEnable() {
+    Hide();
+}
 
 void KnockOutLessons::Update() {
     if (showing()) {

@@ -35,9 +35,10 @@ public:
 
     /// A hit runner blinks between its own colours and this faint copy of them while it cannot be
     /// hurt (a colour would read as an enemy's); it holds the faint copy for a player who reduces motion.
-    static constexpr Color kHitBlinkTint{1.0f, 1.0f, 1.0f, 0.3f};
+    static constexpr Color kHitBlinkTint{1.0f, 1.0f, 1.0f, 0.4f};
     static constexpr float kHitBlinkSeconds = 0.1f;
-    static constexpr Color kJumpBoostTint{0.5f, 0.8f, 1.0f, 0.7f};
+    /// A boosted runner is tinted light blue, opaque: it stays as plain to see as ever.
+    static constexpr Color kJumpBoostTint{0.6f, 0.85f, 1.0f, 1.0f};
     static constexpr Color kNormalTint{1.0f, 1.0f, 1.0f, 1.0f};
     /// A revived runner shimmers between this gold and its own colours while it cannot be hurt
     /// (holds the gold for a player who reduces motion).

@@ -330,7 +330,8 @@ PixelImage RunArt::HudIcon(const char* name, int size) {
     } else if (which == kSpinIcon) {
         // Nearly a whole turn, clockwise, with the head where it ends.
         Sticker(p, Shape::Arc(c, s * 0.24f, s * 0.36f, -80.0f, 290.0f), Palette::kGold, Palette::kGoldInk);
-        const Vec2 head[] = {{c.x - s * 0.04f, s * 0.02f}, {c.x + s * 0.2f, s * 0.2f}, {c.x - s * 0.04f, s * 0.38f}};
+        const Vec2 head[] = {
+            {c.x - s * 0.04f, s * 0.02f}, {c.x + s * 0.2f, s * 0.2f}, {c.x - s * 0.04f, s * 0.38f}};
         Sticker(p, Shape::FromPath(Path::RoundedPolygon(head, 3.0f)), Palette::kGold, Palette::kGoldInk);
     } else {
         const Shape magnet = Shape::Arc(c, s * 0.16f, s * 0.38f, 180.0f, 180.0f);

@@ -18,7 +18,8 @@ inline constexpr std::string_view kLastDate = "LastDate";              ///< stri
 inline constexpr std::string_view kDailyAdsCountForCoins = "DailyAdsCountForCoins";  ///< int, coin videos today
 inline constexpr std::string_view kDailyRewardDone = "DailyReward_Done";            ///< flag
 inline constexpr std::string_view kBackyardInstructionsDone = "BackyardInstructions_Done";  ///< flag
-inline constexpr std::string_view kRunLessonsDone = "RunLessons_Done";  ///< flag: the stomp and the spin were taught
+/// flag: the first run's lessons, the stomp and the spin, were shown
+inline constexpr std::string_view kRunLessonsDone = "RunLessons_Done";
 inline constexpr std::string_view kQuillbyCrossPromotionDone = "QuillbyCrossPromotion_Done";  ///< flag
 inline constexpr std::string_view kRateDone = "Rate_Done";             ///< flag
 inline constexpr std::string_view kAlreadyDidIAP = "AlreadyDidIAP";    ///< flag; survives delete-all

@@ -55,8 +55,10 @@ TEST(EnemyContent, SpeedsLengthsDurationsAndWarningsOutOfRangeAreRefusedByName) 
         {"\"windUp\": 0.6", "\"windUp\": 2.4", "enemies[5].shooting.windUp"},
         {"\"shot\": \"bubble\"", "\"shot\": \"rock\"", "enemies[5].shooting.shot"},
         {"\"burst\": 2", "\"burst\": 1", "enemies[6].shooting.burst"},
-        {"\"duration\": 4.0, \"warning\": 0.5", "\"duration\": 4.0, \"warning\": 0.2", "enemies[2].movement.warning"},
-        {"\"duration\": 4.0, \"warning\": 0.5", "\"duration\": 4.0, \"warning\": 4.5", "enemies[2].movement.warning"},
+        {"\"duration\": 4.0, \"warning\": 0.5", "\"duration\": 4.0, \"warning\": 0.2",
+         "enemies[2].movement.warning"},
+        {"\"duration\": 4.0, \"warning\": 0.5", "\"duration\": 4.0, \"warning\": 4.5",
+         "enemies[2].movement.warning"},
         {"\"hitSize\": [2.4, 1.7]", "\"hitSize\": [2.4, -1]", "enemies[0].hitSize[1]"},
     };
     for (const Case& c : cases) {

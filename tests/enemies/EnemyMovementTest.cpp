@@ -7,10 +7,10 @@
 #include <cmath>
 
 #include "../physics/PhysicsFixture.h"
+#include "enemies/EnemyCatalogue.h"
 #include "enemies/EnemyMovement.h"
 #include "enemies/EnemyVertical.h"
 #include "enemies/EnemyWindUp.h"
-#include "enemies/EnemyCatalogue.h"
 
 namespace qb::test {
 namespace {

@@ -38,8 +38,10 @@ TEST_F(KnockOutLessonsTest, TheFirstCreatureInViewBringsTheCardOnceAndLaterRunsG
     Frames(2);
     ASSERT_TRUE(card->activeSelf());
     EXPECT_TRUE(store.HasKey(SaveKeys::kRunLessonsDone));
-    for (const UiImage* face : lessons.runnerFaces) EXPECT_EQ(face->sprite, PlayAreaCharInfo::i->charIcon->sprite);
-    for (const UiImage* face : lessons.creatureFaces) EXPECT_EQ(face->sprite, beetle.GetComponent<EnemyAI>()->face->sprite);
+    for (const UiImage* face : lessons.runnerFaces)
+        EXPECT_EQ(face->sprite, PlayAreaCharInfo::i->charIcon->sprite);
+    for (const UiImage* face : lessons.creatureFaces)
+        EXPECT_EQ(face->sprite, beetle.GetComponent<EnemyAI>()->face->sprite);
     Seconds(KnockOutLessons::kShowSeconds + 0.1f);
     EXPECT_FALSE(card->activeSelf());
 

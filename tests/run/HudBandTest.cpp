@@ -64,20 +64,22 @@ TEST_F(HudBand, TheRunnerDrawsOverItsPopupsAndWinningsAndTheBandOverTheWholeWorl
     ui.FillDrawList(list);
     const auto& commands = list.commands();
     auto first = [&](auto&& is) {
-        return static_cast<std::size_t>(std::find_if(commands.begin(), commands.end(), is) - commands.begin());
+        return static_cast<std::size_t>(std::find_if(commands.begin(), commands.end(), is) -
+                                        commands.begin());
     };
     const std::size_t popup = first([](const DrawCommand& c) {
         return c.kind == DrawCommand::Kind::Text && !c.text.runs.empty() && c.text.runs[0].text == "+1";
     });
     const SpriteId coin = CoinCounter::i->flyingCoinSprite;
-    const std::size_t flight =
-        first([&](const DrawCommand& c) { return c.kind == DrawCommand::Kind::Sprite && c.sprite.sprite == coin; });
+    const std::size_t flight = first(
+        [&](const DrawCommand& c) { return c.kind == DrawCommand::Kind::Sprite && c.sprite.sprite == coin; });
     const SpriteId body = ai()->body->sprite;
-    const std::size_t runnerAt =
-        first([&](const DrawCommand& c) { return c.kind == DrawCommand::Kind::Sprite && c.sprite.sprite == body; });
+    const std::size_t runnerAt = first(
+        [&](const DrawCommand& c) { return c.kind == DrawCommand::Kind::Sprite && c.sprite.sprite == body; });
     const SpriteId bandSprite = scene->Find("runHudBandImage")->GetComponent<UiImage>()->sprite;
-    const std::size_t bandAt = first(
-        [&](const DrawCommand& c) { return c.kind == DrawCommand::Kind::Sprite && c.sprite.sprite == bandSprite; });
+    const std::size_t bandAt = first([&](const DrawCommand& c) {
+        return c.kind == DrawCommand::Kind::Sprite && c.sprite.sprite == bandSprite;
+    });
     ASSERT_LT(runnerAt, world);
     EXPECT_LT(popup, runnerAt);
     EXPECT_LT(flight, runnerAt);

@@ -78,8 +78,8 @@ public:
         const std::string line = sprites ? RecordArt::LineSprite(*sprites, inner * 2.0f) : std::string();
         // The labels belong to the world: drawn within it, so the HUD's band covers them as it covers
         // their marks.
-        Canvas& labels =
-            kit_.AddCanvas("recordMarkLabels", &flow_.playAreaUI->gameObject(), flow_.playAreaUI->sortingOrder, true);
+        Canvas& labels = kit_.AddCanvas("recordMarkLabels", &flow_.playAreaUI->gameObject(),
+                                        flow_.playAreaUI->sortingOrder, true);
         labels.worldLayer = RunDrawLayers::kRunner;
         for (RecordMarks::Mark* mark : {&marks.best, &marks.today}) {
             const std::string name = mark == &marks.best ? "bestMark" : "todayMark";

@@ -281,15 +281,15 @@ public:
         score.wrap = false;
         score.raycastTarget = false;
         score.gameObject().AddComponent<ScoreUI>();
-        UiText& bestLabel = kit_.Text("runBestLabel", controls,
-                                      Place::At({0.0f, 0.0f}, {kBestLeft, kBestTop}, kBestLabelSize), "Best",
-                                      kBestStyle);
+        UiText& bestLabel =
+            kit_.Text("runBestLabel", controls,
+                      Place::At({0.0f, 0.0f}, {kBestLeft, kBestTop}, kBestLabelSize), "Best", kBestStyle);
         bestLabel.horizontal = TextAlign::Start;
         bestLabel.raycastTarget = false;
-        UiText& best = kit_.Text(
-            "runBest", controls,
-            Place::At({0.0f, 0.0f}, {kBestLeft + kBestLabelSize.x + kBestGap, kBestTop}, kBestSize), "0",
-            kBestStyle);
+        UiText& best =
+            kit_.Text("runBest", controls,
+                      Place::At({0.0f, 0.0f}, {kBestLeft + kBestLabelSize.x + kBestGap, kBestTop}, kBestSize),
+                      "0", kBestStyle);
         best.horizontal = TextAlign::Start;
         best.raycastTarget = false;
         best.gameObject().AddComponent<ScoreUI>().showHighscore = true;
@@ -304,9 +304,10 @@ public:
             back.raycastTarget = false;
         }
         manager.instructions = &hint;
-        UiText& popup = kit_.Text(
-            "extraScoreInfo", controls,
-            Place::At({0.5f, 0.0f}, {0.0f, kBannerTop + kPowerUpBannerSize.y}, kScorePopupSize), "", kPopupStyle);
+        UiText& popup =
+            kit_.Text("extraScoreInfo", controls,
+                      Place::At({0.5f, 0.0f}, {0.0f, kBannerTop + kPowerUpBannerSize.y}, kScorePopupSize), "",
+                      kPopupStyle);
         popup.raycastTarget = false;
         score_->extraScoreInfo = &popup;
 
@@ -352,8 +353,8 @@ public:
         kit_.Backdrop("runHudBarImage", bar, UiKit::kWhiteSprite, Palette::kRose).raycastTarget = false;
         info.hpBar = &bar;
         info.hitPoints =
-            &kit_.Text("runHudHitPoints", pill, {{1.0f, 0.0f}, {1.0f, 0.0f}, {-20.0f, 62.0f}, {110.0f, 48.0f}},
-                       "3/3", kHudSmall);
+            &kit_.Text("runHudHitPoints", pill,
+                       {{1.0f, 0.0f}, {1.0f, 0.0f}, {-20.0f, 62.0f}, {110.0f, 48.0f}}, "3/3", kHudSmall);
 
         // The power-ups line up beside the card, each a chip with its icon over its time bar.
         struct PowerUp {
@@ -389,7 +390,8 @@ public:
 
     void Lessons() {
         GameObject& controls = flow_.playAreaUI->gameObject();
-        KnockOutLessons& lessons = scene_.CreateObject("KnockOutLessons", flow_.playArea).AddComponent<KnockOutLessons>();
+        KnockOutLessons& lessons =
+            scene_.CreateObject("KnockOutLessons", flow_.playArea).AddComponent<KnockOutLessons>();
         lessons.hudBandShare = kHudBandHeight / Input::kReferenceSize.y;
         GameObject& card = kit_.Box("runLessons", controls, kLessonCard);
         kit_.Backdrop("runLessonsBackground", card, kPillSprite).raycastTarget = false;
@@ -406,7 +408,8 @@ public:
         for (const Lesson& lesson : rows) {
             const std::string name = lesson.name;
             GameObject& row = kit_.Box(name, card, Place::At({0.5f, 0.0f}, {0.0f, top}, kLessonRow));
-            auto image = [&](const std::string& part, float x, Vec2 size, std::string_view sprite) -> UiImage& {
+            auto image = [&](const std::string& part, float x, Vec2 size,
+                             std::string_view sprite) -> UiImage& {
                 UiImage& made =
                     kit_.Image(name + part, row, Place::At({0.0f, 0.5f}, {x, 0.0f}, size), sprite);
                 made.preserveAspect = true;
@@ -415,7 +418,8 @@ public:
             };
             lessons.runnerFaces.push_back(&image("Runner", 10.0f, kLessonFace, ""));
             image("Move", 10.0f + kLessonFace.x, kLessonIcon, lesson.icon);
-            lessons.creatureFaces.push_back(&image("Creature", 10.0f + kLessonFace.x + kLessonIcon.x, kLessonFace, ""));
+            lessons.creatureFaces.push_back(
+                &image("Creature", 10.0f + kLessonFace.x + kLessonIcon.x, kLessonFace, ""));
             UiText& text = kit_.Text(name + "Text", row,
                                      Place::At({0.0f, 0.5f}, {kLessonPicture, 0.0f},
                                                {kLessonRow.x - kLessonPicture - 20.0f, kLessonRow.y}),
@@ -446,9 +450,9 @@ public:
         powerUps.jumpBoostDuration = t.jumpBoostDuration;
         powerUps.coinMagnetSensor = prefabs.MagnetSensor();
 
-        UiText& name = kit_.Text("powerUpInfo", flow_.playAreaUI->gameObject(),
-                                 Place::At({0.5f, 0.0f}, {0.0f, kBannerTop}, kPowerUpBannerSize), "",
-                                 kPowerUpNameStyle);
+        UiText& name =
+            kit_.Text("powerUpInfo", flow_.playAreaUI->gameObject(),
+                      Place::At({0.5f, 0.0f}, {0.0f, kBannerTop}, kPowerUpBannerSize), "", kPowerUpNameStyle);
         name.raycastTarget = false;
         name.wrap = false;
         name.gameObject().SetActive(false);
