@@ -93,6 +93,7 @@ constexpr std::pair<std::string_view, Rule> kGlobalRules[] = {
     {kDailyAdsCountForCoins, Rule::Count},
     {kDailyRewardDone, Rule::Flag},
     {kBackyardInstructionsDone, Rule::Flag},
+    {kRunLessonsDone, Rule::Flag},
     {kQuillbyCrossPromotionDone, Rule::Flag},
     {kRateDone, Rule::Flag},
     {kAlreadyDidIAP, Rule::Flag},
