@@ -226,8 +226,9 @@ std::map<int, DrawList> UiSystem::FillWithinWorld() const {
         const auto* canvas = object.GetComponent<Canvas>();
         if (canvas && canvas->worldLayer) byLayer.try_emplace(*canvas->worldLayer);
     });
-    for (auto& [layer, list] : byLayer) {
-        FillCanvases(list, [layer](const Canvas& canvas) { return canvas.worldLayer == layer; });
+    for (auto& entry : byLayer) {
+        const int layer = entry.first;
+        FillCanvases(entry.second, [layer](const Canvas& canvas) { return canvas.worldLayer == layer; });
     }
     return byLayer;
 }
