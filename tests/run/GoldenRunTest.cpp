@@ -84,20 +84,20 @@ TEST_F(GoldenRun, TheScriptedRunClimbsAsRecorded) {
     EXPECT_LE(record.mostLiveFloors, 8u);
     EXPECT_TRUE(Drawn(flow->gameOver));
     const RunRecord recorded{
-        .finalScore = 409,
-        .floorLevel = 33,
+        .finalScore = 559,
+        .floorLevel = 44,
         .mostLiveFloors = 8,
-        .framesPlayed = 1046,
-        .store = {{"Coins", "53"},
-                  {"HighScore", "409"},
+        .framesPlayed = 1397,
+        .store = {{"Coins", "75"},
+                  {"HighScore", "559"},
                   {"Quillby_HygienePoints", "14"},
                   {"Quillby_StatusPoints", "0.9"},
-                  {"Quillby_charExp", "4"},
-                  {"achievement_bonk", "1"},
-                  {"achievement_jump_master", "65"},
+                  {"Quillby_charExp", "5"},
+                  {"achievement_bonk", "2"},
+                  {"achievement_jump_master", "87"},
                   {"achievement_just_a_scratch", "1"},
-                  {"achievement_master_spinner", "19"},
-                  {"achievement_shiny_collector", "53"}},
+                  {"achievement_master_spinner", "27"},
+                  {"achievement_shiny_collector", "75"}},
     };
     EXPECT_EQ(record.finalScore, recorded.finalScore);
     EXPECT_EQ(record.floorLevel, recorded.floorLevel);
