@@ -57,7 +57,8 @@ void ForEachLiveDrawer(const Scene& scene, Visit&& visit) {
 
 }  // namespace
 
-void WorldDrawer::Fill(const Scene& scene, DrawList& list, Vec2 beyond, const std::map<int, DrawList>& within) {
+void WorldDrawer::Fill(const Scene& scene, DrawList& list, Vec2 beyond,
+                       const std::map<int, DrawList>& within) {
     const Camera* camera = scene.mainCamera();
     if (!camera) return;
     beyond_ = beyond;

@@ -27,7 +27,8 @@ public:
     /// `beyond` (reference pixels) past the screen on each side; adds nothing when the scene has no
     /// main camera. Each of `within` goes in under the sprites of its layer and the layers above
     /// (after the whole world when none is that high).
-    void Fill(const Scene& scene, DrawList& list, Vec2 beyond = {}, const std::map<int, DrawList>& within = {});
+    void Fill(const Scene& scene, DrawList& list, Vec2 beyond = {},
+              const std::map<int, DrawList>& within = {});
     /// The sprites Fill could draw (on screen or not), without painting any.
     static std::vector<SpriteId> LiveSprites(const Scene& scene);
 

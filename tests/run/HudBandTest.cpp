@@ -59,7 +59,7 @@ TEST_F(HudBand, TheRunnerDrawsOverItsPopupsAndWinningsAndTheBandOverTheWholeWorl
     CoinCounter::i->FlyFrom(RunnerPosition(), 1);
     Frames(1);
     DrawList list;
-    WorldDrawer(sprites).Fill(*scene, list, ui.FillWithinWorld());
+    WorldDrawer(sprites).Fill(*scene, list, {}, ui.FillWithinWorld());
     const std::size_t world = list.commands().size();
     ui.FillDrawList(list);
     const auto& commands = list.commands();

@@ -34,7 +34,7 @@ namespace {
 constexpr Vec2 kMarkLabelSize{420.0f, 60.0f};
 constexpr TextStyle kMarkLabelStyle{40.0f, Color::White(), true, Palette::kInk.WithAlpha(0.8f), 4.0f};
 constexpr TextStyle kBannerStyle{120.0f, Palette::kGoldLight, true, Palette::kInk.WithAlpha(0.9f), 9.0f};
-constexpr float kBannerTop = 370.0f;  // just under the HUD's band, over the bonus popups
+constexpr float kBannerTop = 370.0f;   // just under the HUD's band, over the bonus popups
 constexpr float kSummaryTop = 670.0f;  // in the game-over panel
 constexpr float kSummaryCaptionGap = 8.0f;
 /// The marks draw over the tower's walls and ledges, under everything on the floors.
@@ -111,9 +111,9 @@ public:
         UiImage& flash = kit_.Backdrop("newBestFlash", controls, RecordArt::kFlash);
         flash.raycastTarget = false;
         moment.flash = &flash;
-        UiText& banner =
-            kit_.Text("newBestBanner", controls, Place::At({0.5f, 0.0f}, {0.0f, kBannerTop}, {960.0f, 150.0f}),
-                      "New best!", kBannerStyle);
+        UiText& banner = kit_.Text("newBestBanner", controls,
+                                   Place::At({0.5f, 0.0f}, {0.0f, kBannerTop}, {960.0f, 150.0f}), "New best!",
+                                   kBannerStyle);
         banner.wrap = false;
         banner.raycastTarget = false;
         moment.banner = &banner;
