@@ -238,7 +238,11 @@ std::optional<PixelImage> App::ReadPng(const std::filesystem::path& file) { retu
 
 int App::Run() {
     if (!HoldSave()) return 1;
-    if (!options_.headless) OpenLogFile();
+    if (!options_.headless) {
+        OpenLogFile();
+        // Before the store's and the painters' threads start: see StartVideo.
+        SdlWindow::StartVideo();
+    }
     if (std::string whyNot; !OpenStore(whyNot)) {
         ReportUnusableSave(whyNot);
         return 1;

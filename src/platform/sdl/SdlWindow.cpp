@@ -25,12 +25,17 @@ bool DrawsInSoftware(SDL_Window* window) {
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const SpriteLibrary& sprites, const SdlWindowDef& def) {
-    std::unique_ptr<SdlWindow> window(new SdlWindow());
+bool SdlWindow::StartVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error("No window: SDL could not start its video subsystem (", SDL_GetError(), ").");
-        return nullptr;
+        return false;
     }
+    return true;
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const SpriteLibrary& sprites, const SdlWindowDef& def) {
+    std::unique_ptr<SdlWindow> window(new SdlWindow());
+    if (!StartVideo()) return nullptr;
     window->videoStarted_ = true;
     // The game paces itself; waiting for the display would only add to its frame time.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");

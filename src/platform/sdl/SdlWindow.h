@@ -42,7 +42,13 @@ public:
     static constexpr int kMinWidth = 270;
     static constexpr int kMinHeight = 480;
 
-    /// Opens the window; nothing (with a log line) when there is no display to open it on.
+    /// Starts SDL's video and keeps it started until the process ends. On X11 starting it may fork a
+    /// helper (D-Bus's launcher), and a child forked while other threads hold locks (an allocator's)
+    /// can hang before it runs the helper: a game with a window calls this before it starts any
+    /// thread. False (logged) when it cannot.
+    static bool StartVideo();
+    /// Opens the window (with a hold of its own on the video); nothing (with a log line) when there
+    /// is no display to open it on.
     static std::unique_ptr<SdlWindow> Open(const SpriteLibrary& sprites, const SdlWindowDef& def = {});
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
