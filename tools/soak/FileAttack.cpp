@@ -35,7 +35,7 @@ enum RecordStrike {
     LinkOut,
     kRecordStrikes
 };
-enum CacheStrike { CacheIsAFile, CacheIsALink, ScreenshotIsAFolder, kCacheStrikes };
+enum CacheStrike { CacheIsAFile, CacheIsALink, ScreenshotIsALink, ScreenshotIsAFolder, kCacheStrikes };
 
 std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -157,6 +157,10 @@ std::string FileAttack::StrikeCache(int how) {
             }
             const std::filesystem::path screenshot = cache / kScreenshot;
             std::filesystem::remove_all(screenshot, ignored);
+            if (how == ScreenshotIsALink) {
+                LinkToTarget(screenshot);
+                return "\"" + std::string(kScreenshot) + "\" in the cache made a link to a file outside it";
+            }
             std::filesystem::create_directory(screenshot, ignored);
             return "\"" + std::string(kScreenshot) + "\" in the cache made a folder";
         }

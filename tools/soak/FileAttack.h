@@ -2,8 +2,8 @@
 // stand-in services' records ("NAME-purchases.json", "NAME-game-services.json",
 // "NAME-permissions.json") truncated, given members of the wrong types, nested deep, given a counter
 // at its end, or replaced by a folder, a FIFO or a link; and the cache folder "NAME-cache/" replaced by
-// a file or a link, or a folder put where the screenshot goes. The game must start on whatever it finds
-// and keep the save's rules; a link's target must stay as it was.
+// a file or a link, or a link or a folder put where the screenshot goes. The game must start on
+// whatever it finds and keep the save's rules; a link's target must stay as it was.
 #pragma once
 
 #include <filesystem>
