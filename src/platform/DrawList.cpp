@@ -10,12 +10,21 @@ void DrawList::Append(const DrawList& other) {
     commands_.insert(commands_.end(), other.commands_.begin(), other.commands_.end());
 }
 
-bool DrawList::SpansScreen(const SpriteDraw& draw) {
-    if (!draw.sprite || draw.rotation != 0.0f) return false;
+DrawList::Edges DrawList::EdgesReached(const SpriteDraw& draw) {
+    if (!draw.sprite || draw.rotation != 0.0f) return {};
     const Vec2 topLeft = draw.position - Vec2::Scale(draw.pivot, draw.size);
     const Vec2 bottomRight = topLeft + draw.size;
-    return topLeft.x <= 0.0f && topLeft.y <= 0.0f && bottomRight.x >= Input::kReferenceSize.x &&
-           bottomRight.y >= Input::kReferenceSize.y;
+    const bool across = topLeft.x <= 0.0f && bottomRight.x >= Input::kReferenceSize.x;
+    const bool down = topLeft.y <= 0.0f && bottomRight.y >= Input::kReferenceSize.y;
+    return {.left = down && topLeft.x <= 0.0f,
+            .top = across && topLeft.y <= 0.0f,
+            .right = down && bottomRight.x >= Input::kReferenceSize.x,
+            .bottom = across && bottomRight.y >= Input::kReferenceSize.y};
+}
+
+bool DrawList::SpansScreen(const SpriteDraw& draw) {
+    const Edges edges = EdgesReached(draw);
+    return edges.left && edges.top && edges.right && edges.bottom;
 }
 
 bool DrawList::CoversScreen(const SpriteDraw& draw, const SpriteLibrary& sprites) {

@@ -83,6 +83,13 @@ public:
     static bool CoversScreen(const SpriteDraw& draw, const SpriteLibrary& sprites);
     /// Whether the draw is unturned and its box holds every reference pixel (a backdrop, a dimming veil).
     static bool SpansScreen(const SpriteDraw& draw);
+    /// The edges of the screen an unturned draw's box reaches along their whole length: all four for
+    /// a backdrop, the top, left and right for a band across the top.
+    struct Edges {
+        bool left = false, top = false, right = false, bottom = false;
+        bool any() const { return left || top || right || bottom; }
+    };
+    static Edges EdgesReached(const SpriteDraw& draw);
     /// Whether the first command is a sprite that covers the screen, so nothing under it shows.
     bool OpensWithCover(const SpriteLibrary& sprites) const;
 

@@ -277,6 +277,32 @@ TEST_F(Window, TheBackdropTheWorldAndVeilsReachPastTheGameAreaAndTheRestOfTheInt
     EXPECT_EQ(window->renderer().CaptureFrame().width(), 540) << "a capture is the game area alone";
 }
 
+TEST_F(Window, AnInterfaceBandAcrossTheTopReachesUpPastTheGameAreaAndNoFurther) {
+    // A window taller than the game area: it lies at y 120..1080, half a point to a reference pixel.
+    Open({.width = 540,
+          .height = 1200,
+          .renderer = {.letterboxToWindow = true, .extendBackdrop = true},
+          .drawing = WindowDrawing::Textures});
+    const SpriteId backdrop = sprites.Register("backdrop", {[] { return FlatImage(54, 96, kBlue); }});
+    const SpriteId band = sprites.Register("band", {[] { return FlatImage(54, 10, kRed); }});
+    DrawList list;
+    list.Add(FrameCover(backdrop));
+    list.worldCommands = list.commands().size();
+    SpriteDraw top;
+    top.sprite = band;
+    top.pivot = {0, 0};
+    top.size = {Input::kReferenceSize.x, 200};
+    list.Add(top);
+    window->renderer().Draw(list);
+
+    const PixelImage shown = ShownPixels();
+    ASSERT_EQ(shown.height(), 1200);
+    EXPECT_TRUE(Near(shown.At(270, 50), kRed)) << "the band drawn out above the game area, over the world";
+    EXPECT_TRUE(Near(shown.At(270, 170), kRed)) << "the band itself";
+    EXPECT_TRUE(Near(shown.At(270, 600), kBlue)) << "not drawn down over the game area";
+    EXPECT_TRUE(Near(shown.At(270, 1150), kBlue)) << "nor below it, where the backdrop reaches";
+}
+
 TEST_F(Window, FramesDrawnInSoftwareAreTheHeadlessFramesBetweenTheBarsAtEverySize) {
     const DrawList list = EveryKindOfDraw(sprites);
     SDL_Window* shown = nullptr;

@@ -157,19 +157,22 @@ void SdlRenderer::DrawReachingEdges(const DrawList& list, const SDL_Rect& area) 
         SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
         SDL_RenderClear(renderer_);
     }
-    // Past the game area: the world, and the edges of whatever spans the screen (backdrops, and the
-    // interface's veils), in their order; the rest of the interface only inside it.
+    // Past the game area: the world, and the edges of whatever reaches an edge along its whole length
+    // (backdrops, the interface's veils and bands), in their order; the rest of the interface only
+    // inside it.
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& command = commands[i];
         if (command.kind != DrawCommand::Kind::Sprite) continue;
-        if (DrawList::SpansScreen(command.sprite)) StretchEdges(command.sprite, scale, offset);
+        if (const DrawList::Edges edges = DrawList::EdgesReached(command.sprite); edges.any()) {
+            StretchEdges(command.sprite, edges, scale, offset);
+        }
         if (i < world) DrawSprite(command.sprite, scale, offset, output);
     }
     SDL_RenderSetViewport(renderer_, &area);
     DrawCommands(commands, world, scale, {area.w, area.h});
 }
 
-void SdlRenderer::StretchEdges(const SpriteDraw& backdrop, Vec2 scale, Vec2 offset) {
+void SdlRenderer::StretchEdges(const SpriteDraw& backdrop, DrawList::Edges edges, Vec2 scale, Vec2 offset) {
     if (backdrop.tint.a <= 0.0f) return;
     SDL_Texture* texture = sprites_.Borders(backdrop.sprite).any() ? nullptr : Texture(backdrop.sprite);
     int width = 0, height = 0;
@@ -194,6 +197,11 @@ void SdlRenderer::StretchEdges(const SpriteDraw& backdrop, Vec2 scale, Vec2 offs
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (row == 1 && column == 1) continue;  // the box itself is drawn with the frame
+            // Only out past the edges the box reaches: a band across the top grows up, not down.
+            if ((row == 0 && !edges.top) || (row == 2 && !edges.bottom) || (column == 0 && !edges.left) ||
+                (column == 2 && !edges.right)) {
+                continue;
+            }
             const SDL_FRect to{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
             if (to.w <= 0.0f || to.h <= 0.0f) continue;
             const int sourceColumn = backdrop.flipX ? 2 - column : column;

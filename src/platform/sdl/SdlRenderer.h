@@ -106,8 +106,9 @@ private:
     bool ExtendsBackdrop() const { return def_.letterboxToWindow && def_.extendBackdrop && !blitter_; }
     /// The whole output: the world (and the backdrop's edges past it), then the interface in `area`.
     void DrawReachingEdges(const DrawList& list, const SDL_Rect& area);
-    /// A sprite's outermost rows and columns drawn out from its box to the output's edges.
-    void StretchEdges(const SpriteDraw& backdrop, Vec2 scale, Vec2 offset);
+    /// A sprite's outermost rows and columns drawn out from its box to the output's edges, past the
+    /// edges of the game area it reaches.
+    void StretchEdges(const SpriteDraw& backdrop, DrawList::Edges edges, Vec2 scale, Vec2 offset);
     /// The nine pieces of a 9-slice sprite over `target`, each as (image part, output rectangle).
     template <class DrawPiece>
     void ForEachSlice(SpriteId sprite, const SDL_FRect& target, Vec2 scale, DrawPiece&& draw) const;
